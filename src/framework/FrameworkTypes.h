@@ -1,0 +1,67 @@
+#pragma once
+#include <windows.h>
+#include <cstdint>
+
+// Result codes of the framework operations (unsigned 32-bit). The receiving
+// side may leave any other value; operations return it unchanged.
+using FrameworkResult = UINT;
+constexpr FrameworkResult FWK_S_SUCCESS = 0x462CA;
+constexpr FrameworkResult FWK_E_FAIL = 0x800462CB;
+constexpr FrameworkResult FWK_E_BUFFER_TOO_SMALL = 0x800462CC;
+constexpr FrameworkResult FWK_E_STRING_TOO_LONG = 0x800462DC;
+
+// Command codes, sent as the framework message's lParam; one per requesting
+// operation, an overload named with its argument count.
+enum FrameworkCommand : UINT {
+    FWK_CMD_INSERT_MENU_ITEM = 33002,
+    FWK_CMD_ENABLE_MENU_ITEM = 33003,
+    FWK_CMD_DISPLAY_STATUS = 33005,
+    FWK_CMD_SHOW_STATUS_BAR = 33006,
+    FWK_CMD_INSERT_TOOLBAR = 33007,
+    FWK_CMD_SHOW_TOOLBAR = 33008,
+    FWK_CMD_INSERT_SUB_MENU = 33009,
+    FWK_CMD_RESIZE_WINDOW = 33011,
+    FWK_CMD_PARENT_WINDOW = 33012,
+    FWK_CMD_SET_ADAPTER = 33013,
+    FWK_CMD_GET_ADAPTER = 33014,
+    FWK_CMD_SET_HOME_PLUGIN = 33015,
+    FWK_CMD_INSERT_TRAY_MENU_ITEM_2 = 33016,
+    FWK_CMD_SET_TRAY_ICON = 33017,
+    FWK_CMD_SET_TRAY_TEXT = 33018,
+    FWK_CMD_SET_TRAY_BALLOON = 33019,
+    FWK_CMD_IS_TASK_TRAY_OPERATING_MODE = 33020,
+    FWK_CMD_DELETE_SUB_MENU = 33021,
+    FWK_CMD_DELETE_MENU_ITEM_1 = 33022,
+    FWK_CMD_INSERT_TRAY_SUB_MENU = 33023,
+    FWK_CMD_INSERT_TRAY_MENU_ITEM_4 = 33024,
+    FWK_CMD_DELETE_TRAY_SUB_MENU = 33025,
+    FWK_CMD_ENABLE_TRAY_MENU_ITEM_2 = 33026,
+    FWK_CMD_DELETE_TRAY_MENU_ITEM_1 = 33027,
+    FWK_CMD_INSERT_TRAY_EXIT_MENU_ITEM = 33028,
+    FWK_CMD_RENAME_MENU_ITEM = 33029,
+    FWK_CMD_RENAME_TRAY_MENU_ITEM = 33030,
+    FWK_CMD_DELETE_MENU_ITEM_2 = 33031,
+    FWK_CMD_DELETE_TRAY_MENU_ITEM_2 = 33032,
+    FWK_CMD_HIDE_TRAY_ICON = 33033,
+    FWK_CMD_HIDE_TRAY_BALLOON = 33034,
+    FWK_CMD_ADD_RESIZE_CONTROL = 33035,
+    FWK_CMD_GET_PLGIN_CMDLINE_STRING = 33036,
+    FWK_CMD_GET_TRAY_MENU_ITEM_TEXT = 33037,
+    FWK_CMD_CHECK_MENU_ITEM = 33038,
+    FWK_CMD_CHECK_TRAY_MENU_ITEM = 33039,
+    FWK_CMD_ENABLE_TRAY_MENU_ITEM_3 = 33040,
+    FWK_CMD_EXIT_FRAMEWORK = 33041,
+    FWK_CMD_ENABLE_SUB_MENU = 33042,
+    FWK_CMD_ENABLE_TRAY_SUB_MENU = 33043,
+    FWK_CMD_SET_WINDOW_IN_FOREGROUND = 33044,
+    FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM = 33045,
+    FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3 = 33046,
+    FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4 = 33047,
+};
+
+// Name of the registered window message that carries every request.
+constexpr const char* FRAMEWORK_MESSAGE_NAME = "KOVRA_WLAN_APP_FRAMEWORK_MSG_ID";
+
+// The lengths of the fixed text fields, terminator included.
+constexpr int FWK_SHORT_TEXT = 80;
+constexpr int FWK_LONG_TEXT = 256;

@@ -1,0 +1,49 @@
+#pragma once
+#include <windows.h>
+#include "CString.h"
+
+class CFrameworkAccess;
+class CWnd;
+class IFrameworkPlugin;
+
+// One sub-plug-in of the combined tray: its library, its plug-in object, the
+// access object handed to it, its window, its kind, the registry data it was
+// found with and the last tray tooltip and icon it asked for.
+class CPluginContext {
+public:
+    CPluginContext();
+    virtual ~CPluginContext();
+
+    CPluginContext(const CPluginContext&) = delete;
+    CPluginContext& operator=(const CPluginContext&) = delete;
+
+    bool LoadPlugin();
+    bool InitializePlugin();
+    bool ShutdownPlugin();
+
+    void SetLastTrayText(const char* text);
+    const char* GetLastTrayText() const;
+    void SetLastTrayIcon(HICON icon);
+    HICON GetLastTrayIcon() const;
+
+    UINT GetPluginType() const;
+    CWnd* GetPluginWnd() const;
+    CString& GetName();
+    UINT GetSupportedFramework() const;
+    void SetSupportedFramework(UINT value);
+    void SetTaskTrayInstances(UINT value);
+    void SetName(const char* name);
+    void SetDllPath(const char* path);
+
+    HMODULE m_hModule;
+    IFrameworkPlugin* m_pPlugin;
+    CFrameworkAccess* m_pAccess;
+    CWnd* m_pWnd;
+    UINT m_nType;
+    UINT m_nSupportedFramework;
+    UINT m_nTaskTrayInstances;
+    CString m_strName;
+    CString m_strDllPath;
+    CString m_strTrayText;
+    HICON m_hTrayIcon;
+};
