@@ -4,6 +4,11 @@
 #include <cstring>
 #include "ModuleState.h"
 
+namespace {
+// A string resource holds at most 65535 UTF-16 units, two bytes each in ANSI.
+constexpr size_t kMaxResourceStringBytes = 2 * 65536;
+}  // namespace
+
 CString::CString(const char* text) : m_text(text != nullptr ? text : "") {}
 
 CString::CString(const char* text, int length) {
@@ -65,13 +70,21 @@ void CString::Format(const char* format, ...) {
 }
 
 BOOL CString::LoadString(UINT id) {
-    char buffer[1024] = {};
-    const int length = ::LoadStringA(AfxGetResourceHandle(), id, buffer, sizeof buffer);
+    // LoadStringA cuts a text that does not fit, possibly one byte short of
+    // the end when a double-byte character would straddle it; grow until the
+    // text ends clearly inside the buffer.
+    std::string buffer(256, '\0');
+    int length = 0;
+    for (;;) {
+        length = ::LoadStringA(AfxGetResourceHandle(), id, &buffer[0], static_cast<int>(buffer.size()));
+        if (length < static_cast<int>(buffer.size()) - 2 || buffer.size() >= kMaxResourceStringBytes) break;
+        buffer.resize(buffer.size() * 2);
+    }
     if (length <= 0) {
         m_text.clear();
         return FALSE;
     }
-    m_text.assign(buffer, static_cast<size_t>(length));
+    m_text.assign(buffer.data(), static_cast<size_t>(length));
     return TRUE;
 }
 

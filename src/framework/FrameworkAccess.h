@@ -135,4 +135,18 @@ protected:
     void CloseLock();
 
     FrameworkRequestBlock m_block;
+
+private:
+    // The request procedure that every requesting operation shares.
+    bool LockForRequest(const char* label);
+    template <class Answer, class Fill, class Read>
+    Answer Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read);
+    template <class Fill, class Read>
+    FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill, Read read);
+    template <class Fill>
+    FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill);
+    FrameworkResult SendBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d, BYTE e,
+                                BYTE f, BYTE g, uint64_t h, const BalloonExtraData* extra);
 };
+
+static_assert(sizeof(CFrameworkAccess) == 1624, "the request block ends at 1624");

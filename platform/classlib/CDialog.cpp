@@ -1,0 +1,46 @@
+#include "CDialog.h"
+#include "CDataExchange.h"
+#include "ModuleState.h"
+#include "WndCreateHook.h"
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate)), m_pParentWnd(pParentWnd) {}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
+    if (m_hWnd != nullptr) return FALSE;
+    m_lpszTemplateName = MAKEINTRESOURCEA(nIDTemplate);
+    m_pParentWnd = pParentWnd;
+    CWndCreateHook hook(this);
+    if (!hook.IsInstalled()) return FALSE;
+    ::CreateDialogParamA(AfxGetResourceHandle(), m_lpszTemplateName, pParentWnd->GetSafeHwnd(), &DialogProc, 0);
+    // A dialog that failed during creation was destroyed and detached again.
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
+    CDataExchange exchange(this, bSaveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+    if (CWnd::PreTranslateMessage(pMsg)) return TRUE;
+    if (m_hWnd == nullptr) return FALSE;
+    const bool keyboard = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    const bool mouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
+    if (!keyboard && !mouse) return FALSE;
+    return ::IsDialogMessageA(m_hWnd, pMsg);
+}
+
+// The window is subclassed at birth, so messages reach this procedure only
+// through the default processing (DefWindowProc), after the message map.
+INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+    if (message != WM_INITDIALOG) return FALSE;
+    CDialog* dialog = dynamic_cast<CDialog*>(FromHandlePermanent(hWnd));
+    return dialog != nullptr ? dialog->OnInitDialog() : TRUE;
+}

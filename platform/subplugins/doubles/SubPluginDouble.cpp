@@ -1,0 +1,89 @@
+// A sub-plug-in double: a plug-in module built apart from the tray module,
+// speaking only the plug-in interface. It records every call made on it in
+// the event log and takes its name and its failure from the registry, keyed
+// by its own file name (SubPluginDoubleProtocol.h). Create always answers
+// NULL: the double has no window.
+#include <windows.h>
+#include <cstring>
+#include <string>
+#include "IFrameworkPlugin.h"
+#include "SubPluginDoubleProtocol.h"
+
+namespace sd = subplugin_double;
+
+namespace {
+HMODULE g_module = nullptr;
+
+std::string OwnFileName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(g_module, path, MAX_PATH);
+    return sd::FileNameOf(path);
+}
+
+void Record(const std::string& event) { sd::AppendEvent(OwnFileName(), event); }
+
+std::string Behaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), sd::kBehaviourValue); }
+
+std::string ConfiguredName() {
+    const std::string key = sd::ConfigKey(OwnFileName());
+    if (sd::HasValue(key, sd::kNameValue)) return sd::ReadText(key, sd::kNameValue);
+    const std::string file = OwnFileName();
+    return file.substr(0, file.rfind('.'));
+}
+
+// Follows the interface's text rule: the whole text or nothing.
+void WriteIfFits(char* buf, int size, const std::string& text) {
+    if (buf != nullptr && size > static_cast<int>(text.size())) std::memcpy(buf, text.c_str(), text.size() + 1);
+}
+
+class CDoublePlugin : public IFrameworkPlugin {
+public:
+    void* ScalarDeletingDestructor(UINT flags) override {
+        Record("delete(" + std::to_string(flags) + ")");
+        return IFrameworkPlugin::ScalarDeletingDestructor(flags);
+    }
+    bool Initialize(CFrameworkAccess* access, UINT* out) override {
+        Record("Initialize(" + sd::PointerText(access) + ")");
+        return true;
+    }
+    CWnd* Create(CFrameworkAccess* access, UINT* out) override {
+        Record("Create(" + sd::PointerText(access) + ")");
+        return nullptr;
+    }
+    void Notify(void* data) override { Record("Notify"); }
+    bool QueryFlagA() override {
+        Record("QueryFlagA");
+        return false;
+    }
+    bool Shutdown(CFrameworkAccess* access, UINT reserved) override {
+        Record("Shutdown(" + sd::PointerText(access) + "," + std::to_string(reserved) + ")");
+        return true;
+    }
+    void GetPluginName(char* buf, int size) override {
+        Record("GetPluginName(" + std::to_string(size) + ")");
+        if (Behaviour() != sd::kSilentName) WriteIfFits(buf, size, ConfiguredName());
+    }
+    void GetPluginVersion(char* buf, int size) override {
+        Record("GetPluginVersion");
+        WriteIfFits(buf, size, "1.0.0.0");
+    }
+    UINT GetSupportedFramework() override {
+        Record("GetSupportedFramework");
+        return 2;
+    }
+    void GetNumberPair(UINT* first, UINT* second) override { Record("GetNumberPair"); }
+};
+}  // namespace
+
+extern "C" IFrameworkPlugin* CreatePlugin() {
+    Record("CreatePlugin");
+    if (Behaviour() == sd::kNullFactory) return nullptr;
+    return new CDoublePlugin;
+}
+
+// The unload is an event too: it shows that the library went after its object.
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
+    if (reason == DLL_PROCESS_DETACH && reserved == nullptr) Record("unload");
+    return TRUE;
+}

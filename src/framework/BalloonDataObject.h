@@ -1,0 +1,75 @@
+#pragma once
+#include <windows.h>
+#include <cstdint>
+#include "CObject.h"
+
+// The records below travel to the host by layout: field order, widths and
+// padding are a binary interface.
+
+// A list of strings laid out as a vector of char*: the elements run from
+// first to last; storageEnd marks the end of the element storage.
+struct BalloonStringList {
+    uint64_t unused;     // zero in a record's copy
+    char** first;        // NULL for an empty list
+    char** last;
+    char** storageEnd;
+};
+
+// Optional extra data of a balloon request. Only the receiving side gives
+// the values a meaning.
+struct BalloonExtraData {
+    uint64_t value0;
+    BalloonStringList* strings;
+    uint64_t value16;
+    BYTE* dataBlock;
+    UINT dataBlockSize;
+    UINT padding36;
+    uint64_t value40;
+    uint64_t value48;
+    uint64_t value56;
+};
+
+// A record owns its data block only at this size; any other block stays the
+// caller's.
+constexpr UINT BALLOON_DATA_BLOCK_SIZE = 268;
+
+// The fields of CBalloonDataObject, right after its table pointer.
+struct BalloonRecord {
+    char text1[256];
+    char text2[256];
+    UINT a;
+    UINT b;
+    UINT c;
+    UINT d;
+    BYTE e;
+    BYTE f;
+    BYTE g;
+    BYTE padding539[5];
+    uint64_t h;
+    BalloonExtraData* extra;  // the record's own copy, or NULL
+};
+
+// One balloon request: a deep copy of SetTrayBalloon's arguments, handed to
+// the receiving side as the framework message's wParam. Whoever holds it
+// releases it through its destructor slot (slot 1) with flag 1, so the
+// module that allocated it also frees it. It has no run-time class of its
+// own: GetRuntimeClass answers CObject's.
+class CBalloonDataObject : public CObject {
+public:
+    CBalloonDataObject();
+    ~CBalloonDataObject() override;
+
+    // Fills the record with copies of the arguments. When an allocation
+    // throws, the record stays consistent: its destructor frees whatever
+    // was copied so far.
+    bool SetBalloonData(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d, BYTE e, BYTE f,
+                        BYTE g, uint64_t h, const BalloonExtraData* extra);
+
+    BalloonRecord m_data;
+
+private:
+    void CopyExtra(const BalloonExtraData& source);
+    void CopyStrings(const BalloonStringList& source);
+    void CopyDataBlock(const BalloonExtraData& source);
+    void FreeExtra();
+};

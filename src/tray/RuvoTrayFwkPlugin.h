@@ -1,0 +1,44 @@
+#pragma once
+#include <windows.h>
+#include "CArray.h"
+#include "CString.h"
+
+class CCoexistence;
+class CPluginContext;
+class CRuvoTrayDlg;
+class CWnd;
+
+// The combined tray plug-in object: finds, loads and owns the sub-plug-ins.
+class CRuvoTrayFwkPlugin {
+public:
+    CRuvoTrayFwkPlugin();
+
+    // Discovery: lists at most one sub-plug-in of each kind, in registry
+    // order, and answers how many it listed (0 to 3).
+    int LoadPlugins();
+    // Reads "AvailablePlugins" into m_nAvailablePlugins; false when missing.
+    bool ReadFrameworkSettings();
+    // Fills the context from registry entry n; false when any value is missing.
+    bool ReadPluginInfo(CPluginContext* context, UINT n);
+
+    // Shuts down and deletes every listed sub-plug-in in list order, then
+    // empties the list and the kind slots.
+    void ReleasePlugins();
+
+    CRuvoTrayDlg* m_pTrayDlg;
+    CWnd* m_pParentWnd;
+    CCoexistence* m_pCoexistence;
+    // Others keep the list's address: it stays in place inside the object.
+    CArray<CPluginContext*, CPluginContext*> m_arrPlugins;
+    UINT m_nAvailablePlugins;
+    CPluginContext* m_pWiFiPlugin;
+    CPluginContext* m_pWiMaxPlugin;
+    CPluginContext* m_pPanPlugin;
+
+private:
+    // The first empty kind slot whose keyword occurs in the name, or NULL.
+    CPluginContext** FreeKindSlotFor(const CString& name);
+    // Lists the context of entry n in its kind slot when the entry supports
+    // this framework, a slot is free for its registry name and it loads.
+    bool KeepPlugin(CPluginContext* context, UINT n);
+};

@@ -1,0 +1,251 @@
+// The settings side: the registry members, the settings loaded at start,
+// the first active radio and the user's tray choices.
+#include <windows.h>
+#include <sddl.h>
+#include <string>
+#include "CoexistenceTestSupport.h"
+
+namespace {
+constexpr const char* kElsewhere = "Software\\Elsewhere";
+
+std::optional<std::string> QueryText(HKEY hive, const char* key, const char* name) {
+    char text[64] = {};
+    DWORD size = sizeof text - 1;
+    DWORD type = 0;
+    if (RegGetValueA(hive, key, name, RRF_RT_ANY, &type, text, &size) != ERROR_SUCCESS || type != REG_SZ) {
+        return std::nullopt;
+    }
+    return std::string(text);
+}
+
+void SetDefaultValue(HKEY hive, const char* key, DWORD type, const void* data, DWORD size) {
+    ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueA(hive, key, nullptr, type, data, size));
+}
+
+void ApplySecurity(HKEY key, const char* descriptor) {
+    PSECURITY_DESCRIPTOR security = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(descriptor, SDDL_REVISION_1, &security, nullptr));
+    EXPECT_EQ(ERROR_SUCCESS, RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, security));
+    LocalFree(security);
+}
+
+// A key that everyone may read but nobody may write to or create under,
+// until the guard goes.
+class DeniedWrites {
+public:
+    DeniedWrites(HKEY hive, const char* key) : m_hive(hive), m_key(key) {
+        HKEY handle = nullptr;
+        EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyExA(hive, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr));
+        ApplySecurity(handle, "D:(D;;0x6;;;WD)(A;;KA;;;WD)");  // deny KEY_SET_VALUE | KEY_CREATE_SUB_KEY
+        RegCloseKey(handle);
+    }
+    ~DeniedWrites() {
+        HKEY handle = nullptr;
+        if (RegOpenKeyExA(m_hive, m_key, 0, WRITE_DAC, &handle) != ERROR_SUCCESS) return;
+        ApplySecurity(handle, "D:(A;;KA;;;WD)");
+        RegCloseKey(handle);
+    }
+    DeniedWrites(const DeniedWrites&) = delete;
+    DeniedWrites& operator=(const DeniedWrites&) = delete;
+
+private:
+    HKEY m_hive;
+    const char* m_key;
+};
+
+struct StoredValue {
+    HKEY hive;
+    const char* key;
+    const char* name;
+    DWORD value;
+};
+StoredValue AdapterFlag(DWORD value) { return {HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORAdapterFlag", value}; }
+StoredValue RadioControl(DWORD value) { return {HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORRadioControl", value}; }
+StoredValue MachineIcon(DWORD value) { return {HKEY_LOCAL_MACHINE, kCordavelKey, "ShowTrayIcon", value}; }
+StoredValue UserIcon(DWORD value) { return {HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", value}; }
+StoredValue UserStatus(DWORD value) { return {HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", value}; }
+
+class CoexistenceSettings : public CoexistenceTest {
+protected:
+    PluginList plugins{PLUGIN_TYPE_WIFI, PLUGIN_TYPE_WIMAX};
+    CCoexistence coexistence{plugins.List()};
+};
+}  // namespace
+
+TEST_F(CoexistenceSettings, LoadSettingsTable) {
+    struct Row {
+        const char* name;
+        std::vector<StoredValue> stored;
+        bool xorAdapter;
+        bool fixed;
+        UINT holder;
+        UINT status;
+        bool showIcon;
+        std::optional<DWORD> userIconAfter;
+    };
+    const Row rows[] = {
+        {"nothing stored", {}, true, false, 0, 0, true, std::nullopt},
+        {"adapter flag 0", {AdapterFlag(0)}, false, true, 0, 0, true, std::nullopt},
+        {"adapter flag 5", {AdapterFlag(5)}, true, true, 0, 0, true, std::nullopt},
+        {"adapter flag negative", {AdapterFlag(0xFFFFFFFF)}, false, true, 0, 0, true, std::nullopt},
+        {"holder out of range", {RadioControl(7)}, true, false, 7, 0, true, std::nullopt},
+        {"user icon wins", {MachineIcon(1), UserIcon(0)}, true, false, 0, 0, false, 0u},
+        {"user icon nonzero", {UserIcon(3)}, true, false, 0, 0, true, 3u},
+        {"machine icon 7 copied", {MachineIcon(7)}, true, false, 0, 0, true, 7u},
+        {"machine icon 0 copied", {MachineIcon(0)}, true, false, 0, 0, false, 0u},
+        {"status out of range", {UserStatus(9)}, true, false, 0, 9, true, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IsolatedRegistry::Instance().Clear();
+        for (const StoredValue& v : row.stored) SetDword(v.hive, v.key, v.name, v.value);
+
+        CCoexistence c(plugins.List());
+        EXPECT_TRUE(c.LoadSettings());
+        EXPECT_EQ(row.xorAdapter, c.IsXORAdapter());
+        EXPECT_EQ(row.holder, c.m_nXORRadioControl);
+        EXPECT_EQ(row.status, c.GetShowTrayStatus());
+        EXPECT_EQ(row.showIcon, c.GetShowTrayIcon());
+        EXPECT_EQ(row.userIconAfter, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon"));
+        // A fixed flag ignores what the adapter detection would set.
+        c.SetXORAdapter(!row.xorAdapter);
+        EXPECT_EQ(row.fixed ? row.xorAdapter : !row.xorAdapter, c.IsXORAdapter());
+    }
+}
+
+TEST_F(CoexistenceSettings, ReloadShowTrayIconReadsOnlyTheUsersValue) {
+    SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", 0);
+    coexistence.LoadSettings();
+    ASSERT_FALSE(coexistence.GetShowTrayIcon());
+
+    SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", 1);
+    SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", 2);
+    EXPECT_TRUE(coexistence.ReloadShowTrayIcon());
+    EXPECT_TRUE(coexistence.GetShowTrayIcon());
+    EXPECT_EQ(0u, coexistence.GetShowTrayStatus()) << "the status is not read again";
+
+    // Removed by the user, with a machine value present: no fallback, no copy.
+    DeleteValue(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon");
+    SetDword(HKEY_LOCAL_MACHINE, kCordavelKey, "ShowTrayIcon", 0);
+    EXPECT_TRUE(coexistence.ReloadShowTrayIcon());
+    EXPECT_TRUE(coexistence.GetShowTrayIcon());
+    EXPECT_EQ(std::nullopt, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon"));
+}
+
+TEST_F(CoexistenceSettings, InitializeSetsTheFirstActiveRadioAndCountsThePlugins) {
+    struct Row {
+        const char* name;
+        std::vector<UINT> kinds;
+        UINT first;
+    };
+    const Row rows[] = {
+        {"WiMAX and PAN", {PLUGIN_TYPE_WIMAX, PLUGIN_TYPE_PAN}, PLUGIN_TYPE_WIMAX},
+        {"WiFi and WiMAX", {PLUGIN_TYPE_WIFI, PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIFI},
+        {"WiMAX alone", {PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIMAX},
+        {"PAN alone", {PLUGIN_TYPE_PAN}, PLUGIN_TYPE_WIFI},
+        {"all three", {PLUGIN_TYPE_PAN, PLUGIN_TYPE_WIMAX, PLUGIN_TYPE_WIFI}, PLUGIN_TYPE_WIFI},
+    };
+    NotifyWindow notify;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        IsolatedRegistry::Instance().Clear();
+        SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", 2);
+        PluginList list(row.kinds);
+        CCoexistence c(list.List());
+        c.SetNotifyWindow(notify.Wnd());
+
+        EXPECT_TRUE(c.Initialize());
+        EXPECT_EQ(row.first, c.GetActiveRadio());
+        EXPECT_EQ(row.first, c.m_nLastChanger);
+        EXPECT_EQ(static_cast<DWORD>(row.kinds.size()), QueryDword(HKEY_LOCAL_MACHINE, kCoexistenceKey, "CoexistCount"));
+        EXPECT_EQ(2u, c.GetShowTrayStatus()) << "the settings are loaded";
+        EXPECT_EQ(0, notify.TakeNotices());
+    }
+}
+
+TEST_F(CoexistenceSettings, RegistryMembersSelectHiveAndKey) {
+    struct Row {
+        bool currentUser;
+        const char* key;
+        HKEY hive;
+        const char* path;
+        DWORD number;
+    };
+    const Row rows[] = {
+        {false, nullptr, HKEY_LOCAL_MACHINE, kCoexistenceKey, 0x12345678},
+        {true, "", HKEY_CURRENT_USER, kCoexistenceKey, 0xFFFFFFFF},
+        {true, kElsewhere, HKEY_CURRENT_USER, kElsewhere, 0},
+        {false, kElsewhere, HKEY_LOCAL_MACHINE, kElsewhere, 42},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "current user " << row.currentUser << " key "
+                                        << (row.key ? row.key : "NULL"));
+        IsolatedRegistry::Instance().Clear();
+        const HKEY otherHive = row.hive == HKEY_CURRENT_USER ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+
+        EXPECT_TRUE(coexistence.WriteRegDword(row.currentUser, row.key, "Number", row.number));
+        EXPECT_TRUE(coexistence.WriteRegString(row.currentUser, row.key, "Text", "hello"));
+        EXPECT_EQ(row.number, QueryDword(row.hive, row.path, "Number"));
+        EXPECT_EQ("hello", QueryText(row.hive, row.path, "Text"));
+        EXPECT_FALSE(KeyExists(otherHive, row.path));
+
+        DWORD number = 1;
+        CString text;
+        EXPECT_TRUE(coexistence.ReadRegDword(row.currentUser, row.key, "Number", number));
+        EXPECT_EQ(row.number, number);
+        EXPECT_TRUE(coexistence.ReadRegString(row.currentUser, row.key, "Text", text));
+        EXPECT_STREQ("hello", text);
+    }
+}
+
+TEST_F(CoexistenceSettings, NamelessOrFailedRegistryCallsAnswerFalse) {
+    // Writes without a name or text must not even create the key.
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+        EXPECT_FALSE(coexistence.WriteRegDword(false, nullptr, name, 1));
+        EXPECT_FALSE(coexistence.WriteRegDword(true, nullptr, name, 1));
+        EXPECT_FALSE(coexistence.WriteRegString(false, nullptr, name, "text"));
+        EXPECT_FALSE(coexistence.WriteRegString(false, nullptr, "Name", name));
+    }
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kCoexistenceKey));
+    EXPECT_FALSE(KeyExists(HKEY_CURRENT_USER, kCoexistenceKey));
+
+    // Reads without a name must not reach the key's default value.
+    const DWORD five = 5;
+    SetDefaultValue(HKEY_LOCAL_MACHINE, kCoexistenceKey, REG_DWORD, &five, sizeof five);
+    SetDefaultValue(HKEY_LOCAL_MACHINE, kElsewhere, REG_SZ, "text", 5);
+    for (const char* name : {static_cast<const char*>(nullptr), ""}) {
+        DWORD number = 1234;
+        CString text("kept");
+        EXPECT_FALSE(coexistence.ReadRegDword(false, nullptr, name, number));
+        EXPECT_FALSE(coexistence.ReadRegString(false, kElsewhere, name, text));
+        EXPECT_EQ(1234u, number);
+        EXPECT_STREQ("kept", text);
+    }
+
+    // A missing value or key leaves the out value as it was.
+    DWORD number = 1234;
+    CString text("kept");
+    EXPECT_FALSE(coexistence.ReadRegDword(false, nullptr, "Missing", number));
+    EXPECT_FALSE(coexistence.ReadRegDword(true, "Software\\Missing", "Missing", number));
+    EXPECT_FALSE(coexistence.ReadRegString(false, nullptr, "Missing", text));
+    EXPECT_EQ(1234u, number);
+    EXPECT_STREQ("kept", text);
+}
+
+TEST_F(CoexistenceSettings, UnwritableKeysKeepTheNewValuesInMemory) {
+    {
+        DeniedWrites denied(HKEY_CURRENT_USER, kCordavelKey);
+        EXPECT_FALSE(coexistence.SetShowTrayStatus(TRAY_STATUS_WIMAX_ONLY));
+        EXPECT_EQ(2u, coexistence.GetShowTrayStatus());
+        EXPECT_EQ(std::nullopt, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus"));
+    }
+    {
+        DeniedWrites denied(HKEY_LOCAL_MACHINE, kCoexistenceKey);
+        coexistence.SetXORRadioControl(PLUGIN_TYPE_WIMAX, 1);
+        EXPECT_EQ(2u, coexistence.GetXORRadioControl());
+        EXPECT_EQ(std::nullopt, QueryDword(HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORRadioControl"));
+    }
+    // Writable again, the mode reaches the registry.
+    EXPECT_TRUE(coexistence.SetShowTrayStatus(TRAY_STATUS_PAN_ONLY));
+    EXPECT_EQ(3u, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus"));
+}

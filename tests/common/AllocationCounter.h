@@ -1,0 +1,13 @@
+#pragma once
+
+// Replaces the program's global operator new and delete (link
+// AllocationCounter.cpp into one test program only) so that tests measure
+// leaks and allocation failures instead of guessing.
+namespace AllocationCounter {
+// Blocks from operator new that are not yet deleted.
+long long Live();
+// Makes the n-th allocation from now on fail (1 = the next one): the
+// throwing forms throw std::bad_alloc, the nothrow forms answer NULL.
+// 0 disarms.
+void FailAllocation(int n);
+}  // namespace AllocationCounter

@@ -1,0 +1,123 @@
+// Requests that cannot be delivered (no target window, a destroyed one, a
+// failed wait on the lock) answer failure and leave everything as it was;
+// a window that exists but does not answer gives the preset success.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include "AllocationCounter.h"
+#include "RecordingWindow.h"
+
+namespace {
+struct CallerState {
+    UINT adapter = 0x99;
+    char buffer[FWK_LONG_TEXT];
+    int size = FWK_LONG_TEXT;
+    CallerState() { std::strcpy(buffer, "untouched"); }
+};
+
+struct UnsentCase {
+    const char* operation;
+    std::function<uint64_t(CFrameworkAccess&, CallerState&)> call;
+    uint64_t failure;
+    UINT adapterAfter;  // what GetAdapter leaves in the caller's word
+};
+
+const UnsentCase UNSENT_CASES[] = {
+    {"SetTrayText", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.SetTrayText("text")}; }, FWK_E_FAIL,
+     0x99},
+    {"InsertTrayMenuItem 4",
+     [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.InsertTrayMenuItem("", "text", 5, -1)}; },
+     FWK_E_FAIL, 0x99},
+    {"ExitFramework", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.ExitFramework()}; }, FWK_E_FAIL,
+     0x99},
+    {"ParentWindow",
+     [](CFrameworkAccess& a, CallerState&) { return uint64_t{reinterpret_cast<uintptr_t>(a.ParentWindow())}; }, 0,
+     0x99},
+    {"IsTaskTrayOperatingMode", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.IsTaskTrayOperatingMode()}; },
+     0, 0x99},
+    {"GetAdapter", [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetAdapter(&s.adapter)}; },
+     FWK_E_FAIL, 0},
+    {"GetTrayMenuItemText",
+     [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetTrayMenuItemText(1, s.buffer, &s.size)}; },
+     FWK_E_FAIL, 0x99},
+    {"GetPlginCmdlineString",
+     [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetPlginCmdlineString(s.buffer, &s.size)}; },
+     FWK_E_FAIL, 0x99},
+    {"SetTrayBalloon",
+     [](CFrameworkAccess& a, CallerState&) {
+         return uint64_t{a.SetTrayBalloon("t1", "t2", 0, 0, 0, 0, 0, 0, 0, 0, nullptr)};
+     },
+     FWK_E_FAIL, 0x99},
+};
+
+void ExpectNothingHappens(CFrameworkAccess& access, RecordingWindow* window) {
+    access.RenameTrayMenuItem(1, "earlier");  // leaves a text that could be handed out
+    for (const UnsentCase& row : UNSENT_CASES) {
+        SCOPED_TRACE(row.operation);
+        CallerState caller;
+        const AccessBytes before = BytesOf(access);
+        const long long live = AllocationCounter::Live();
+        EXPECT_EQ(row.call(access, caller), row.failure);
+        EXPECT_EQ(AllocationCounter::Live(), live) << "nothing made, nothing leaked";
+        EXPECT_TRUE(BytesOf(access) == before) << "nothing written";
+        EXPECT_EQ(caller.adapter, row.adapterAfter);
+        EXPECT_STREQ(caller.buffer, "untouched");
+        EXPECT_EQ(caller.size, FWK_LONG_TEXT);
+        if (window != nullptr) EXPECT_TRUE(window->deliveries.empty());
+    }
+}
+
+class NullMutexAccess : public CFrameworkAccess {
+public:
+    using CFrameworkAccess::CFrameworkAccess;
+    // As when CreateMutexA failed at construction: every wait fails.
+    void LoseMutex() {
+        CloseLock();
+        m_block.mutex = nullptr;
+    }
+};
+}  // namespace
+
+TEST(FrameworkUnsentRequest, NullTargetAnswersFailureAndWritesNothing) {
+    CFrameworkAccess access(nullptr);
+    ExpectNothingHappens(access, nullptr);
+}
+
+TEST(FrameworkUnsentRequest, DestroyedTargetAnswersFailureAndWritesNothing) {
+    HWND gone = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(gone, nullptr);
+    CFrameworkAccess access(gone);
+    ::DestroyWindow(gone);
+    ExpectNothingHappens(access, nullptr);
+}
+
+TEST(FrameworkUnsentRequest, FailedLockWaitAnswersFailureAndSendsNothing) {
+    RecordingWindow window;
+    NullMutexAccess access(window.Handle());
+    window.Attach(&access);
+    access.LoseMutex();
+    ExpectNothingHappens(access, &window);
+}
+
+TEST(FrameworkUnsentRequest, SilentWindowGivesThePresetSuccessAndClearedAnswers) {
+    RecordingWindow window;
+    CFrameworkAccess access(window.Handle());
+    window.Attach(&access);
+    access.SetParentWindow(reinterpret_cast<HWND>(0x1234));
+    access.SetTaskTrayMode(1);
+    access.SetAdapterValue(7);
+    access.SetPlginCmdlineString("stale");
+
+    UINT adapter = 0x99;
+    char buffer[FWK_LONG_TEXT] = "untouched";
+    int size = sizeof buffer;
+    EXPECT_EQ(access.SetTrayText("text"), FWK_S_SUCCESS);
+    EXPECT_EQ(access.ParentWindow(), nullptr);
+    EXPECT_FALSE(access.IsTaskTrayOperatingMode());
+    EXPECT_EQ(access.GetAdapter(&adapter), FWK_S_SUCCESS);
+    EXPECT_EQ(adapter, 0u);
+    EXPECT_EQ(access.GetPlginCmdlineString(buffer, &size), FWK_S_SUCCESS);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(window.deliveries.size(), 5u);
+}

@@ -1,0 +1,19 @@
+// Small window helpers shared by the class library's tests.
+#pragma once
+#include <windows.h>
+
+// A plain hidden window that the class library knows nothing about.
+inline HWND CreateForeignWindow() {
+    return ::CreateWindowExA(0, "STATIC", "foreign", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The module whose image holds the given code address.
+inline HMODULE ModuleOfAddress(const void* address) {
+    HMODULE module = nullptr;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         static_cast<LPCSTR>(address), &module);
+    return module;
+}
+
+// Entry n of an object's table of virtual operations.
+inline void* VirtualSlot(const void* object, int n) { return (*static_cast<void* const* const*>(object))[n]; }

@@ -1,0 +1,81 @@
+#pragma once
+#include <windows.h>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class PluginInstallation;
+
+// "%ROOT%" in fixture texts stands for the test installation's folder.
+constexpr char kRoot[] = "%ROOT%";
+
+enum class KindSlot { WiFi, WiMax, Pan };
+
+// One registry entry "Plugin-<n>" and the double installed for it. By
+// default: all four values present, "SupportedFramework" 2, the library
+// named with a folder of its own ("C:\Elsewhere\<file>") and installed as
+// FrameworkPlugins\<file>, answering the registry name as its own.
+class PluginEntry {
+public:
+    PluginEntry(UINT n, const std::string& pluginName, const std::string& file);
+
+    PluginEntry& Without(const char* value);
+    PluginEntry& Number(const char* value, DWORD number);
+    PluginEntry& Text(const char* value, const std::string& text);
+    // A REG_SZ value with zero bytes of data.
+    PluginEntry& NoData(const char* value);
+    PluginEntry& OwnName(const std::string& name);
+    PluginEntry& Behaviour(const char* behaviour);
+    PluginEntry& NoFactory();
+    PluginEntry& InstalledAt(const std::string& relativePath);
+    PluginEntry& NotInstalled();
+
+    // Writes the entry's key and installs its library.
+    void Apply(PluginInstallation& installation) const;
+    // Where its library is installed; empty when it is not.
+    std::string InstalledPath(const std::string& root) const;
+    UINT EntryNumber() const { return m_n; }
+
+private:
+    struct Value {
+        DWORD type;
+        std::string data;  // raw bytes as stored
+    };
+
+    UINT m_n;
+    std::map<std::string, Value> m_values;
+    std::string m_installedAt;
+    bool m_noFactory = false;
+    const char* m_behaviour = nullptr;
+    std::string m_ownName;
+};
+
+// A context that discovery must list, in list order.
+struct ListedPlugin {
+    UINT n;
+    KindSlot slot;
+    std::string dllPath;
+    std::string name;
+    UINT type;
+};
+
+struct DiscoveryCase {
+    const char* title;
+    std::optional<DWORD> availablePlugins;  // nullopt: the value is missing
+    std::optional<std::string> commonDir;   // nullopt: the value is missing
+    std::vector<PluginEntry> entries;
+    std::vector<ListedPlugin> listed;
+    // Entries whose library the scan loaded (each exactly once); all others
+    // must never have been loaded.
+    std::vector<UINT> librariesLoaded;
+};
+
+// Names the case in test output instead of dumping its bytes.
+inline void PrintTo(const DiscoveryCase& test, std::ostream* out) { *out << test.title; }
+
+// Lays out the registry and the installation, runs LoadPlugins and then
+// ReleasePlugins, and checks the list, the slots, each context, the
+// libraries loaded and freed, and that nothing allocated was left behind.
+void RunDiscoveryCase(const DiscoveryCase& test);

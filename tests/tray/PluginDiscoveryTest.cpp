@@ -1,0 +1,116 @@
+// Discovery over registry fixtures: which entries are listed, in which kind
+// slot, from which path, and that everything rejected was released.
+#include <gtest/gtest.h>
+#include "DiscoveryFixture.h"
+#include "SubPluginDoubleProtocol.h"
+
+namespace {
+namespace sd = subplugin_double;
+using K = KindSlot;
+
+const std::string kLongCommonDir = "C:\\" + std::string(197, 'x');
+const std::string kLongFileName = "fallback-" + std::string(37, 'l') + ".dll";
+
+const DiscoveryCase kCases[] = {
+    {"NoAvailablePluginsValue", std::nullopt, std::string(kRoot),
+     {PluginEntry(1, "Talvex A", "wifi.dll")},
+     {},
+     {}},
+    {"AvailablePluginsZero", 0, std::string(kRoot),
+     {PluginEntry(1, "Talvex A", "wifi.dll")},
+     {},
+     {}},
+    {"OnlyEntriesUpToTheCount", 1, std::string(kRoot),
+     {PluginEntry(1, "Talvex A", "wifi.dll"), PluginEntry(2, "WiMAX B", "wimax.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\wifi.dll", "Talvex A", 1}},
+     {1}},
+    {"GapInTheNumbering", 3, std::string(kRoot),
+     {PluginEntry(1, "Talvex A", "wifi.dll"), PluginEntry(3, "WiMAX C", "wimax.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\wifi.dll", "Talvex A", 1},
+      {3, K::WiMax, "%ROOT%\\FrameworkPlugins\\wimax.dll", "WiMAX C", 2}},
+     {1, 3}},
+    {"EachMissingValueRejectsOnlyItsEntry", 5, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").Without("PluginName"),
+      PluginEntry(2, "Talvex 2", "two.dll").Without("SupportedFramework"),
+      PluginEntry(3, "Talvex 3", "three.dll").Without("FullyQualifiedDllName"),
+      PluginEntry(4, "Talvex 4", "four.dll").Without("TaskTrayInstances"),
+      PluginEntry(5, "Talvex 5", "five.dll")},
+     {{5, K::WiFi, "%ROOT%\\FrameworkPlugins\\five.dll", "Talvex 5", 1}},
+     {5}},
+    {"EmptyPluginNames", 3, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").NoData("PluginName"),
+      PluginEntry(2, "", "two.dll"),
+      PluginEntry(3, "PAN 3", "three.dll")},
+     {{3, K::Pan, "%ROOT%\\FrameworkPlugins\\three.dll", "PAN 3", 3}},
+     {3}},
+    {"SupportedFrameworkNeedsBitValueTwo", 5, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").Number("SupportedFramework", 1),
+      PluginEntry(2, "WiMAX 2", "two.dll").Number("SupportedFramework", 4),
+      PluginEntry(3, "Talvex 3", "three.dll").Number("SupportedFramework", 2),
+      PluginEntry(4, "WiMAX 4", "four.dll").Number("SupportedFramework", 3),
+      PluginEntry(5, "PAN 5", "five.dll").Number("SupportedFramework", 6)},
+     {{3, K::WiFi, "%ROOT%\\FrameworkPlugins\\three.dll", "Talvex 3", 1},
+      {4, K::WiMax, "%ROOT%\\FrameworkPlugins\\four.dll", "WiMAX 4", 2},
+      {5, K::Pan, "%ROOT%\\FrameworkPlugins\\five.dll", "PAN 5", 3}},
+     {3, 4, 5}},
+    {"OneOfEachKindAndTwoKeywordsTakeTheFreeSlot", 6, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll"), PluginEntry(2, "Talvex 2", "two.dll"),
+      PluginEntry(3, "Talvex WiMAX 3", "three.dll"), PluginEntry(4, "PAN 4", "four.dll"),
+      PluginEntry(5, "PAN 5", "five.dll"), PluginEntry(6, "Talvex WiMAX PAN 6", "six.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1},
+      {3, K::WiMax, "%ROOT%\\FrameworkPlugins\\three.dll", "Talvex WiMAX 3", 1},
+      {4, K::Pan, "%ROOT%\\FrameworkPlugins\\four.dll", "PAN 4", 3}},
+     {1, 3, 4}},
+    {"KeywordsInOtherLetterCaseTakeNoSlot", 2, std::string(kRoot),
+     {PluginEntry(1, "talvex wimax pan", "one.dll"), PluginEntry(2, "Wimax Pan", "two.dll")},
+     {},
+     {}},
+    {"FailedLoadLeavesTheSlotToALaterEntry", 5, std::string(kRoot),
+     {PluginEntry(1, "Talvex WiMAX 1", "one.dll").Behaviour(sd::kNullFactory),
+      PluginEntry(2, "Talvex 2", "two.dll").NoFactory(),
+      PluginEntry(3, "Talvex 3", "three.dll").NotInstalled(),
+      PluginEntry(4, "Talvex 4", "four.dll"), PluginEntry(5, "WiMAX 5", "five.dll")},
+     {{4, K::WiFi, "%ROOT%\\FrameworkPlugins\\four.dll", "Talvex 4", 1},
+      {5, K::WiMax, "%ROOT%\\FrameworkPlugins\\five.dll", "WiMAX 5", 2}},
+     {1, 2, 4, 5}},
+    {"RegistryNameChoosesTheSlotOwnNameTheKind", 3, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").OwnName("Ostrel PAN"),
+      PluginEntry(2, "WiMAX 2", "two.dll").OwnName("no keyword"),
+      PluginEntry(3, "PAN 3", "three.dll").Behaviour(sd::kSilentName)},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Ostrel PAN", 3},
+      {2, K::WiMax, "%ROOT%\\FrameworkPlugins\\two.dll", "no keyword", 0},
+      {3, K::Pan, "%ROOT%\\FrameworkPlugins\\three.dll", "", 0}},
+     {1, 2, 3}},
+    {"OnlyTheFileNameOfTheRegisteredLibraryCounts", 3, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").Text("FullyQualifiedDllName", "D:/Other/Place/one.dll"),
+      PluginEntry(2, "WiMAX 2", "two.dll").Text("FullyQualifiedDllName", "E:two.dll"),
+      PluginEntry(3, "PAN 3", "three.dll").Text("FullyQualifiedDllName", "three.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1},
+      {2, K::WiMax, "%ROOT%\\FrameworkPlugins\\two.dll", "WiMAX 2", 2},
+      {3, K::Pan, "%ROOT%\\FrameworkPlugins\\three.dll", "PAN 3", 3}},
+     {1, 2, 3}},
+    {"CommonDirWithTrailingBackslash", 1, std::string(kRoot) + "\\",
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1}},
+     {1}},
+    {"TooLongPathFallsBackToTheRegisteredPath", 1, kLongCommonDir,
+     {PluginEntry(1, "Talvex 1", kLongFileName)
+          .Text("FullyQualifiedDllName", "%ROOT%\\outside\\" + kLongFileName)
+          .InstalledAt("outside\\" + kLongFileName)},
+     {{1, K::WiFi, "%ROOT%\\outside\\" + kLongFileName, "Talvex 1", 1}},
+     {1}},
+    {"NoCommonDirRejectsEveryEntry", 2, std::nullopt,
+     {PluginEntry(1, "Talvex 1", "one.dll").Text("FullyQualifiedDllName", "%ROOT%\\FrameworkPlugins\\one.dll"),
+      PluginEntry(2, "WiMAX 2", "two.dll")},
+     {},
+     {}},
+};
+
+class PluginDiscovery : public testing::TestWithParam<DiscoveryCase> {};
+
+TEST_P(PluginDiscovery, ListsTheExpectedSubPlugins) { RunDiscoveryCase(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Registry, PluginDiscovery, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<DiscoveryCase>& info) { return info.param.title; });
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+// A temporary installation folder into which tests copy the sub-plug-in
+// doubles under the file names they need. Removed with the object.
+class PluginInstallation {
+public:
+    PluginInstallation();
+    ~PluginInstallation();
+    PluginInstallation(const PluginInstallation&) = delete;
+    PluginInstallation& operator=(const PluginInstallation&) = delete;
+
+    const std::string& Root() const { return m_root; }
+
+    // Copies the configurable double to Root\relativePath and sets how it
+    // behaves; NULL keeps the double's default. Answers the full path.
+    std::string InstallDouble(const std::string& relativePath, const char* behaviour, const char* name);
+    // Copies the library without "CreatePlugin" to Root\relativePath.
+    std::string InstallNoFactory(const std::string& relativePath);
+
+private:
+    std::string Install(const char* builtFile, const std::string& relativePath);
+
+    std::string m_root;
+    std::vector<std::string> m_files;
+    std::vector<std::string> m_folders;
+};
+
+// Whether a library of that path is loaded in this process.
+bool IsLoaded(const std::string& path);
