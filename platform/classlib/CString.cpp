@@ -9,7 +9,13 @@ namespace {
 constexpr size_t kMaxResourceStringBytes = 2 * 65536;
 }  // namespace
 
-CString::CString(const char* text) : m_text(text != nullptr ? text : "") {}
+CString::CString(const char* text) {
+    if (text != nullptr && IS_INTRESOURCE(text)) {
+        LoadString(LOWORD(reinterpret_cast<ULONG_PTR>(text)));
+    } else if (text != nullptr) {
+        m_text = text;
+    }
+}
 
 CString::CString(const char* text, int length) {
     if (text != nullptr && length > 0) m_text.assign(text, static_cast<size_t>(length));

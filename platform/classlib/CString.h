@@ -7,7 +7,9 @@
 class CString {
 public:
     CString() = default;
-    CString(const char* text);  // NULL gives the empty string
+    // NULL gives the empty string; a string resource id (MAKEINTRESOURCE)
+    // loads that string through the current resource handle.
+    CString(const char* text);
     CString(const char* text, int length);
     CString(const CString&) = default;
     CString& operator=(const CString&) = default;

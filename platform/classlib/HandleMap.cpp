@@ -12,7 +12,11 @@ void CHandleMap::RemoveHandle(HWND hWnd) { m_permanentMap.erase(hWnd); }
 
 void CHandleMap::DetachAll() {
     while (!m_permanentMap.empty()) {
-        // Detach removes the entry and gives the window its own procedure back.
-        m_permanentMap.begin()->second->Detach();
+        const auto entry = m_permanentMap.begin();
+        const HWND hWnd = entry->first;
+        CWnd* wnd = entry->second;
+        m_permanentMap.erase(entry);
+        // Detach gives the window back its own procedure.
+        if (wnd->m_hWnd == hWnd) wnd->Detach();
     }
 }

@@ -96,7 +96,8 @@ TEST(FrameworkBalloon, RecordLayout) {
         EXPECT_EQ(field.size, field.expectedSize) << field.name;
     }
     EXPECT_EQ(sizeof(CBalloonDataObject), 560u);
-    EXPECT_EQ(offsetof(CBalloonDataObject, m_data), 8u);
+    CBalloonDataObject record;
+    EXPECT_EQ(reinterpret_cast<BYTE*>(&record.m_data) - reinterpret_cast<BYTE*>(&record), 8);
     EXPECT_EQ(sizeof(BalloonExtraData), 64u);
     EXPECT_EQ(sizeof(BalloonStringList), 32u);
 }
@@ -172,8 +173,8 @@ TEST(FrameworkBalloon, ListAndBlockCases) {
         std::memset(block, 0x5B, sizeof block);
         CallerExtra caller(row.strings, row.withBlock ? block : nullptr, row.blockSize);
         if (!row.withList) caller.extra.strings = nullptr;
-        const long long live = AllocationCounter::Live();
         BalloonReceiver receiver;
+        const long long live = AllocationCounter::Live();
         ASSERT_EQ(receiver.Send(&caller.extra), FWK_S_SUCCESS);
         const BalloonExtraData* copy = receiver.record->m_data.extra;
         ASSERT_NE(copy, nullptr);
@@ -191,7 +192,9 @@ TEST(FrameworkBalloon, ListAndBlockCases) {
                     EXPECT_STREQ(copied, text);
                 }
             }
-            if (row.strings.size() == 0) EXPECT_EQ(copy->strings->first, nullptr);
+            if (row.strings.size() == 0) {
+                EXPECT_EQ(copy->strings->first, nullptr);
+            }
         }
         if (row.withBlock) {
             EXPECT_EQ(copy->dataBlock, block) << "the caller's block, not a copy";
@@ -202,7 +205,7 @@ TEST(FrameworkBalloon, ListAndBlockCases) {
             for (UINT i = 0; i < BALLOON_DATA_BLOCK_SIZE; ++i) ASSERT_EQ(copy->dataBlock[i], 0) << "byte " << i;
         }
         receiver.Release();
-        EXPECT_GE(AllocationCounter::Live(), live);  // the receiver's own window objects remain
+        EXPECT_EQ(AllocationCounter::Live(), live);
         for (BYTE b : block) ASSERT_EQ(b, 0x5B) << "a block of another size stays the caller's";
     }
 }
@@ -212,7 +215,7 @@ TEST(FrameworkBalloon, ReceiverReleasingTheRecordFreesEverythingItOwns) {
     BalloonReceiver receiver;
     const long long live = AllocationCounter::Live();
     ASSERT_EQ(receiver.Send(&caller.extra), FWK_S_SUCCESS);
-    EXPECT_EQ(AllocationCounter::Live(), live + 6) << "record, extra, list, storage, two strings... and block";
+    EXPECT_EQ(AllocationCounter::Live(), live + 7) << "record, extra, list, storage, two strings, block";
     receiver.Release();
     EXPECT_EQ(AllocationCounter::Live(), live);
 }

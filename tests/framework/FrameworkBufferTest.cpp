@@ -64,7 +64,9 @@ TEST(FrameworkBuffer, BufferAndSizeRules) {
             int size = row.size;
             EXPECT_EQ(operation.call(f.access, row.withBuffer ? buffer : nullptr, &size), row.expected);
             EXPECT_EQ(size, row.sizeAfter);
-            if (row.bufferAfter != nullptr) EXPECT_STREQ(buffer, row.bufferAfter);
+            if (row.bufferAfter != nullptr) {
+                EXPECT_STREQ(buffer, row.bufferAfter);
+            }
         }
     }
 }

@@ -12,7 +12,7 @@
 namespace {
 constexpr BYTE PATTERN = 0xA5;
 constexpr uint64_t ANSWERED_RESULT = ~0ull;  // the result that the window answered
-constexpr HWND ANSWERED_PARENT = reinterpret_cast<HWND>(0xCAFE);
+const HWND ANSWERED_PARENT = reinterpret_cast<HWND>(0xCAFE);
 
 FrameworkResult ResultFor(UINT command) { return 0x70000 + command; }
 
@@ -265,10 +265,11 @@ TEST(FrameworkSlots, DestructorEntryDestroysAndFreesOnlyWithFlagBit0) {
     alignas(CFrameworkAccess) BYTE storage[sizeof(CFrameworkAccess)];
     auto* placed = new (storage) CFrameworkAccess(nullptr);
     const HANDLE mutex = *reinterpret_cast<HANDLE*>(storage + 24);
-    const long long live = AllocationCounter::Live();
     EXPECT_EQ(CallSlot<void*>(placed, 0, 0u), placed);
     DWORD flags;
     EXPECT_FALSE(::GetHandleInformation(mutex, &flags)) << "the mutex is closed";
+
+    const long long live = AllocationCounter::Live();
 
     auto* allocated = new CFrameworkAccess(nullptr);
     EXPECT_EQ(CallSlot<void*>(allocated, 0, 1u), allocated);

@@ -64,7 +64,9 @@ void ExpectNothingHappens(CFrameworkAccess& access, RecordingWindow* window) {
         EXPECT_EQ(caller.adapter, row.adapterAfter);
         EXPECT_STREQ(caller.buffer, "untouched");
         EXPECT_EQ(caller.size, FWK_LONG_TEXT);
-        if (window != nullptr) EXPECT_TRUE(window->deliveries.empty());
+        if (window != nullptr) {
+            EXPECT_TRUE(window->deliveries.empty());
+        }
     }
 }
 

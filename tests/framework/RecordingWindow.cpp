@@ -13,6 +13,8 @@ void RegisterOnce(WNDPROC procedure) {
 }  // namespace
 
 RecordingWindow::RecordingWindow() : m_frameworkMessage(::RegisterWindowMessageA(FRAMEWORK_MESSAGE_NAME)) {
+    // Recording must not allocate: tests count the allocations of a request.
+    deliveries.reserve(64);
     RegisterOnce(WindowProc);
     m_window = ::CreateWindowExA(0, CLASS_NAME, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
                                  ::GetModuleHandleA(nullptr), nullptr);

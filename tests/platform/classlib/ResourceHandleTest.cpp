@@ -32,6 +32,12 @@ TEST(ResourceHandle, StartsAsTheModuleItselfAndStringsFollowItsSwitch) {
     EXPECT_STREQ(Load(IDS_TEST_TEXT), "Text of the program");
 }
 
+TEST(ResourceHandle, StringBuiltFromAResourceIdLoadsIt) {
+    EXPECT_STREQ(CString(MAKEINTRESOURCEA(IDS_TEST_TEXT)), "Text of the program");
+    EXPECT_STREQ(CString(MAKEINTRESOURCEA(IDS_TEST_TEXT + 900)), "");
+    EXPECT_STREQ(CString(static_cast<const char*>(nullptr)), "");
+}
+
 TEST(ResourceHandle, LongStringLoadsWhole) {
     const std::string text = Load(IDS_TEST_LONG_TEXT).GetString();
     ASSERT_EQ(text.size(), 2005u);

@@ -15,5 +15,11 @@ inline HMODULE ModuleOfAddress(const void* address) {
     return module;
 }
 
+// An export as a plain function pointer of the given type.
+template <class Function>
+Function ExportOf(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+}
+
 // Entry n of an object's table of virtual operations.
 inline void* VirtualSlot(const void* object, int n) { return (*static_cast<void* const* const*>(object))[n]; }

@@ -49,7 +49,13 @@ public:
         Record("exit");
         return CWinApp::ExitInstance();
     }
+
+    DECLARE_MESSAGE_MAP()
 };
+
+// An application's map has the application class's map behind it.
+BEGIN_MESSAGE_MAP(CProbeApp, CWinApp)
+END_MESSAGE_MAP()
 
 CProbeApp theApp;
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+class CHostTray;
+
+// The tray as a user sees it, as text: the icon, the tooltip, a balloon
+// when one is shown, then the menu as a tree, one entry a line, each
+// submenu's entries indented under it. Mnemonic '&' markers are dropped.
+//
+//   icon: 0x1234            ("none", or "(hidden)" after the handle)
+//   tooltip: "Connected"
+//   balloon: "Title" "Text"
+//   menu:
+//       Open (default)
+//   [x] Show status
+//   (*) Automatic           (radio mark; "( )" for an unmarked radio item)
+//       ----                (separator)
+//       Connect >           (submenu)
+//           Profile (disabled)
+std::string RenderTray(const CHostTray& tray);

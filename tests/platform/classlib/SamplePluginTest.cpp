@@ -1,0 +1,79 @@
+// Drives the sample plug-in DLL as the module drives a sub-plug-in: this
+// program's own copy of the class library meets the sample's copy.
+#include <windows.h>
+#include <psapi.h>
+#include <gtest/gtest.h>
+#include "CWnd.h"
+#include "IFrameworkPlugin.h"
+#include "TestWindows.h"
+#include "resource.h"
+
+namespace {
+constexpr int kPreTranslateMessageSlot = 10;
+typedef BOOL (*PreTranslateMessageFn)(void*, MSG*);
+typedef void* (*DeletingDestructorFn)(void*, UINT);
+
+TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) {
+    const HMODULE sample = ::LoadLibraryA("SampleTray.dll");
+    ASSERT_NE(sample, nullptr);
+    const auto createPlugin = ExportOf<CreatePluginFunc>(sample, "CreatePlugin");
+    ASSERT_NE(createPlugin, nullptr);
+    IFrameworkPlugin* plugin = createPlugin();
+    ASSERT_NE(plugin, nullptr);
+
+    UINT word = 7;
+    EXPECT_TRUE(plugin->Initialize(nullptr, &word));
+    EXPECT_EQ(word, 0u);
+    CWnd* wnd = plugin->Create(nullptr, &word);
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(word, 1u);
+    const HWND hWnd = wnd->m_hWnd;
+    ASSERT_TRUE(::IsWindow(hWnd));
+    EXPECT_FALSE(::IsWindowVisible(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr) << "each module has its own handle map";
+
+    // Commands: by message, and straight into its window procedure as the
+    // tray window relays registered messages.
+    EXPECT_NE(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
+    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_OFF, 0), 0);
+    const auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    EXPECT_EQ(ModuleOfAddress(reinterpret_cast<const void*>(procedure)), sample);
+    EXPECT_NE(::CallWindowProcA(procedure, hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
+    EXPECT_EQ(plugin->QueryNumber(), 2u);
+
+    // Pre-translation through the object's table lands in the sample's code.
+    void* preTranslate = VirtualSlot(wnd, kPreTranslateMessageSlot);
+    EXPECT_EQ(ModuleOfAddress(preTranslate), sample);
+    MSG key = {hWnd, WM_KEYDOWN, 'A', 0, 0, {0, 0}};
+    EXPECT_TRUE(reinterpret_cast<PreTranslateMessageFn>(preTranslate)(wnd, &key));
+    EXPECT_TRUE(wnd->PreTranslateMessage(&key));
+    MSG notKey = {hWnd, WM_CHAR, 'A', 0, 0, {0, 0}};
+    EXPECT_FALSE(wnd->PreTranslateMessage(&notKey));
+
+    EXPECT_TRUE(plugin->Shutdown(nullptr, 0));
+    EXPECT_FALSE(::IsWindow(hWnd));
+    reinterpret_cast<DeletingDestructorFn>(VirtualSlot(plugin, 0))(plugin, 1);
+    EXPECT_TRUE(::FreeLibrary(sample));
+    EXPECT_EQ(::GetModuleHandleA("SampleTray.dll"), nullptr);
+}
+TEST(SamplePlugin, UnloadingTheLibraryLeavesNoLiveWindowInsideIt) {
+    const HMODULE sample = ::LoadLibraryA("SampleTray.dll");
+    ASSERT_NE(sample, nullptr);
+    MODULEINFO image = {};
+    ASSERT_TRUE(::GetModuleInformation(::GetCurrentProcess(), sample, &image, sizeof image));
+    IFrameworkPlugin* plugin = ExportOf<CreatePluginFunc>(sample, "CreatePlugin")();
+    ASSERT_NE(plugin, nullptr);
+    CWnd* wnd = plugin->Create(nullptr, nullptr);
+    ASSERT_NE(wnd, nullptr);
+    const HWND hWnd = wnd->m_hWnd;
+
+    // A driver that never shuts the plug-in down before freeing its library.
+    EXPECT_TRUE(::FreeLibrary(sample));
+    ASSERT_TRUE(::IsWindow(hWnd));
+    const auto procedure = reinterpret_cast<const char*>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
+    const auto imageStart = static_cast<const char*>(image.lpBaseOfDll);
+    EXPECT_FALSE(procedure >= imageStart && procedure < imageStart + image.SizeOfImage);
+    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
+    ::DestroyWindow(hWnd);
+}
+}  // namespace
