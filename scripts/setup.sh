@@ -31,9 +31,11 @@ configure_and_build() {
 # One persistent wineserver for the whole run: later processes then start fast.
 # Wine's own services are started here, detached from our output: started by
 # a test, they would keep ctest's output pipe open after the test ended.
+# A server that is already running (another run's) is used as it is.
 start_wineserver() {
-    wineserver -p
-    trap 'wineserver -k 2>/dev/null || true' EXIT
+    if wineserver -p 2>/dev/null; then
+        trap 'wineserver -k 2>/dev/null || true' EXIT
+    fi
     wine64 cmd.exe /c exit </dev/null >/dev/null 2>&1
 }
 

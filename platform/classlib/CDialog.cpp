@@ -12,7 +12,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_pParentWnd = pParentWnd;
     CWndCreateHook hook(this);
     if (!hook.IsInstalled()) return FALSE;
-    ::CreateDialogParamA(AfxGetResourceHandle(), m_lpszTemplateName, pParentWnd->GetSafeHwnd(), &DialogProc, 0);
+    ::CreateDialogParamA(AfxGetResourceHandle(), m_lpszTemplateName, AfxGetSafeHwnd(pParentWnd), &DialogProc, 0);
     // A dialog that failed during creation was destroyed and detached again.
     return m_hWnd != nullptr;
 }

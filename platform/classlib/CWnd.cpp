@@ -30,10 +30,11 @@ CWnd::~CWnd() {
 }
 
 HWND CWnd::GetSafeHwnd() const {
-    // Callers may use this on a NULL pointer; the volatile copy keeps the
-    // compiler from assuming that 'this' is set.
-    const CWnd* volatile self = this;
-    return self != nullptr ? self->m_hWnd : nullptr;
+    return m_hWnd;
+}
+
+HWND AfxGetSafeHwnd(const CWnd* wnd) {
+    return wnd != nullptr ? wnd->m_hWnd : nullptr;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return hWnd != nullptr ? PermanentMap().LookupPermanent(hWnd) : nullptr; }

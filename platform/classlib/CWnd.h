@@ -21,7 +21,7 @@ public:
 
     HWND m_hWnd;
 
-    // NULL when there is no window, or when called on a NULL pointer.
+    // NULL when there is no window.
     HWND GetSafeHwnd() const;
     // The window object this module made or attached for hWnd, or NULL.
     static CWnd* FromHandlePermanent(HWND hWnd);
@@ -56,6 +56,10 @@ private:
 
     WNDPROC m_pfnSuper;  // set while the library's procedure is installed
 };
+
+// The handle of a window object that may itself be NULL.
+HWND AfxGetSafeHwnd(const CWnd* wnd);
+
 
 // The window procedure of every window the library creates: hands the message
 // to the window object found in this module's map.

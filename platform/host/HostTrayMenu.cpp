@@ -25,13 +25,26 @@ bool Delete(HMENU menu, int position) {
     return ::DeleteMenu(menu, static_cast<UINT>(position), MF_BYPOSITION) != FALSE;
 }
 
-// Checked first so that a failing check changes nothing.
+// Marks the radio item as Windows documents CheckMenuRadioItem: the marked
+// entry becomes a checked radio item, the others of the range lose both the
+// check and the radio type (Wine keeps the type, so the host does it
+// itself). Checked first so that a failing request changes nothing.
 bool CheckRadioAt(HMENU menu, int first, int last, int check) {
     const int count = ::GetMenuItemCount(menu);
     if (first < 0 || first > last || last >= count || check < first || check > last) return false;
     if (ReadMenuEntry(menu, check).IsSeparator()) return false;
-    return ::CheckMenuRadioItem(menu, static_cast<UINT>(first), static_cast<UINT>(last), static_cast<UINT>(check),
-                                MF_BYPOSITION) != FALSE;
+    for (int position = first; position <= last; ++position) {
+        const MenuEntry entry = ReadMenuEntry(menu, position);
+        if (entry.IsSeparator()) continue;
+        MENUITEMINFOA info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_STATE;
+        const bool marked = position == check;
+        info.fType = marked ? entry.type | MFT_RADIOCHECK : entry.type & ~MFT_RADIOCHECK;
+        info.fState = marked ? entry.state | MFS_CHECKED : entry.state & ~MFS_CHECKED;
+        ::SetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info);
+    }
+    return true;
 }
 
 // A user reaches an item only through enabled submenu entries.

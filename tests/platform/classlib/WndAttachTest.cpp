@@ -40,11 +40,6 @@ TEST(WindowAttach, ObjectStillAttachedDestroysItsWindowWithIt) {
     EXPECT_EQ(CWnd::FromHandlePermanent(foreign), nullptr);
 }
 
-TEST(WindowAttach, GetSafeHwndOnANullPointerIsNull) {
-    const CWnd* none = nullptr;
-    EXPECT_EQ(none->GetSafeHwnd(), nullptr);
-}
-
 TEST(WindowAttach, DetachOfACreatedWindowGivesBackItsOwnProcedure) {
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "created", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
