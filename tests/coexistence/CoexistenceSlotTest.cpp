@@ -1,26 +1,9 @@
 // The "Coexistence" interface as a sub-plug-in built apart uses it: every
 // slot called through the raw table with plain function-pointer types.
-#include <cstdlib>
 #include <functional>
 #include <new>
+#include "AllocationCounter.h"
 #include "CoexistenceTestSupport.h"
-
-namespace {
-void* g_lastFreed = nullptr;
-}  // namespace
-
-// Records what the program frees, so slot 0 can be seen to free or not.
-void* operator new(size_t size) {
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    g_lastFreed = memory;
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    operator delete(memory);
-}
 
 namespace {
 typedef void* (*DeletingDestructorSlot)(void*, UINT);
@@ -68,7 +51,7 @@ TEST_F(CoexistenceSlots, EverySlotThroughTheRawTable) {
     const SlotRow rows[] = {
         {0, "ScalarDeletingDestructor(1)", [](void* o, CCoexistence&) {
              EXPECT_EQ(o, SlotOf<DeletingDestructorSlot>(o, 0)(o, 1));
-             EXPECT_EQ(o, g_lastFreed);
+             EXPECT_EQ(o, AllocationCounter::LastFreed());
          }},
         {1, "Initialize", [](void* o, CCoexistence& c) {
              EXPECT_TRUE(SlotOf<BoolSlot>(o, 1)(o));
@@ -169,7 +152,8 @@ TEST_F(CoexistenceSlots, EverySlotThroughTheRawTable) {
 TEST_F(CoexistenceSlots, DeletingDestructorWithoutFreeFlagKeepsMemory) {
     alignas(CCoexistence) unsigned char storage[sizeof(CCoexistence)];
     void* object = new (storage) CCoexistence(plugins.List());
-    g_lastFreed = nullptr;
+    const long long live = AllocationCounter::Live();
     EXPECT_EQ(object, SlotOf<DeletingDestructorSlot>(object, 0)(object, 0));
-    EXPECT_EQ(nullptr, g_lastFreed);
+    EXPECT_EQ(live, AllocationCounter::Live());
+    EXPECT_NE(object, AllocationCounter::LastFreed());
 }

@@ -6,6 +6,7 @@
 namespace {
 std::atomic<long long> g_live{0};
 std::atomic<int> g_countdown{0};
+std::atomic<void*> g_lastFreed{nullptr};
 
 // NULL when the armed failure is due or memory is out.
 void* Allocate(std::size_t size) {
@@ -27,12 +28,14 @@ void* AllocateOrThrow(std::size_t size) {
 void Release(void* block) {
     if (block == nullptr) return;
     --g_live;
+    g_lastFreed = block;
     std::free(block);
 }
 }  // namespace
 
 long long AllocationCounter::Live() { return g_live.load(); }
 void AllocationCounter::FailAllocation(int n) { g_countdown = n; }
+void* AllocationCounter::LastFreed() { return g_lastFreed.load(); }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size); }
 void* operator new[](std::size_t size) { return AllocateOrThrow(size); }

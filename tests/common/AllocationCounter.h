@@ -10,4 +10,6 @@ long long Live();
 // throwing forms throw std::bad_alloc, the nothrow forms answer NULL.
 // 0 disarms.
 void FailAllocation(int n);
+// The block that operator delete freed last.
+void* LastFreed();
 }  // namespace AllocationCounter

@@ -3,16 +3,14 @@
 // exception.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
+#include "AllocationCounter.h"
 #include "RegApi.h"
 
 namespace {
 const char kKey[] = "SOFTWARE\\KOVRA\\BindingTest";
-void* g_lastFreed = nullptr;
 
 bool ValueExists(const char* name) {
     return RegGetValueA(HKEY_CURRENT_USER, kKey, name, RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
@@ -40,19 +38,6 @@ __attribute__((noinline)) void DeleteThroughPointer(CRegApi* volatile object) {
     delete object;
 }
 }  // namespace
-
-// Records what is freed, to see that a deletion of an unbound object frees it.
-void* operator new(size_t size) {
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    g_lastFreed = memory;
-    std::free(memory);
-}
-void operator delete(void* memory, size_t) noexcept {
-    operator delete(memory);
-}
 
 class MissingRegistryLibrary : public testing::Test {
 protected:
@@ -96,7 +81,7 @@ TEST_F(MissingRegistryLibrary, UnboundObjectsAreSafeToDestroy) {
 
     CRegApi* onHeap = new CRegApi;
     DeleteThroughPointer(onHeap);
-    EXPECT_EQ(static_cast<void*>(onHeap), g_lastFreed) << "the deleting destructor frees the object";
+    EXPECT_EQ(static_cast<void*>(onHeap), AllocationCounter::LastFreed()) << "the deleting destructor frees the object";
 }
 
 TEST_F(MissingRegistryLibrary, TheModuleBindsTheLibraryOnlyAtItsFirstCall) {

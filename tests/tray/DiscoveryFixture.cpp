@@ -190,9 +190,9 @@ void RunDiscoveryCase(const DiscoveryCase& test) {
 
     CRuvoTrayFwkPlugin plugin;
     // Counted around the two calls only: the checks between them allocate too.
-    const long beforeLoad = OutstandingAllocations();
+    const long long beforeLoad = AllocationCounter::Live();
     EXPECT_EQ(static_cast<int>(test.listed.size()), plugin.LoadPlugins());
-    const long heldAfterLoad = OutstandingAllocations() - beforeLoad;
+    const long long heldAfterLoad = AllocationCounter::Live() - beforeLoad;
 
     EXPECT_EQ(test.availablePlugins.value_or(0), plugin.m_nAvailablePlugins);
     ExpectListed(plugin, test, root);
@@ -202,9 +202,9 @@ void RunDiscoveryCase(const DiscoveryCase& test) {
         }
     }
 
-    const long beforeRelease = OutstandingAllocations();
+    const long long beforeRelease = AllocationCounter::Live();
     plugin.ReleasePlugins();
-    EXPECT_EQ(0, heldAfterLoad + OutstandingAllocations() - beforeRelease) << "contexts left behind";
+    EXPECT_EQ(0, heldAfterLoad + AllocationCounter::Live() - beforeRelease) << "contexts left behind";
     EXPECT_EQ(0, plugin.m_arrPlugins.GetSize());
     EXPECT_EQ(nullptr, plugin.m_pWiFiPlugin);
     EXPECT_EQ(nullptr, plugin.m_pWiMaxPlugin);
