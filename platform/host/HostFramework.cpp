@@ -21,11 +21,15 @@ void RegisterWindowClass(WNDPROC procedure) {
 FrameworkResult ResultOf(bool succeeded) { return succeeded ? FWK_S_SUCCESS : FWK_E_FAIL; }
 }  // namespace
 
-CHostFramework::CHostFramework() : m_frameworkMessage(::RegisterWindowMessageA(FRAMEWORK_MESSAGE_NAME)) {
+CHostFramework::CHostFramework()
+    : CHostFramework([](HWND window) { return std::make_unique<CFrameworkAccess>(window); }) {}
+
+CHostFramework::CHostFramework(const AccessMaker& makeAccess)
+    : m_frameworkMessage(::RegisterWindowMessageA(FRAMEWORK_MESSAGE_NAME)) {
     RegisterWindowClass(WindowProc);
     m_window = ::CreateWindowExA(0, WINDOW_CLASS, "Host", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 400, 300,
                                  nullptr, nullptr, ThisModule(), this);
-    m_access = std::make_unique<CFrameworkAccess>(m_window);
+    m_access = makeAccess(m_window);
     m_parentWindow = m_window;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,12 @@
 // Every request is recorded with its fields and the result given.
 class CHostFramework {
 public:
+    // Makes the host's access object on the host window: a test's maker can
+    // hand the plug-in a subclass that answers more (such as GetInterface).
+    using AccessMaker = std::function<std::unique_ptr<CFrameworkAccess>(HWND window)>;
+
     CHostFramework();
+    explicit CHostFramework(const AccessMaker& makeAccess);
     ~CHostFramework();
     CHostFramework(const CHostFramework&) = delete;
     CHostFramework& operator=(const CHostFramework&) = delete;

@@ -209,11 +209,13 @@ TEST(PluginInterface, SlotZeroWithFlagOneDestroysAndFrees) {
     CLocalPlugin::s_destroyed = 0;
     CLocalPlugin::s_freed = nullptr;
 
-    void* result = SlotOf<void* (*)(void*, UINT)>(plugin, 0)(plugin, 1);
+    // Compared as numbers: the pointer itself is dangling once freed.
+    const UINT_PTR address = reinterpret_cast<UINT_PTR>(plugin);
+    const UINT_PTR result = reinterpret_cast<UINT_PTR>(SlotOf<void* (*)(void*, UINT)>(plugin, 0)(plugin, 1));
 
-    EXPECT_EQ(static_cast<void*>(plugin), result);
+    EXPECT_EQ(address, result);
     EXPECT_EQ(1, CLocalPlugin::s_destroyed);
-    EXPECT_EQ(static_cast<void*>(plugin), CLocalPlugin::s_freed);
+    EXPECT_EQ(address, reinterpret_cast<UINT_PTR>(CLocalPlugin::s_freed));
 }
 
 }  // namespace

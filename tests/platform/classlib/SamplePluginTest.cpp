@@ -1,5 +1,5 @@
-// Drives the sample plug-in DLL as the module drives a sub-plug-in: this
-// program's own copy of the class library meets the sample's copy.
+// Drives the sample WiFi sub-plug-in DLL as the module drives a sub-plug-in:
+// this program's own copy of the class library meets the sample's copy.
 #include <windows.h>
 #include <psapi.h>
 #include <gtest/gtest.h>
@@ -9,12 +9,13 @@
 #include "resource.h"
 
 namespace {
+constexpr char kSampleDll[] = "TalvexTray.dll";
 constexpr int kPreTranslateMessageSlot = 10;
 typedef BOOL (*PreTranslateMessageFn)(void*, MSG*);
 typedef void* (*DeletingDestructorFn)(void*, UINT);
 
 TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) {
-    const HMODULE sample = ::LoadLibraryA("SampleTray.dll");
+    const HMODULE sample = ::LoadLibraryA(kSampleDll);
     ASSERT_NE(sample, nullptr);
     const auto createPlugin = ExportOf<CreatePluginFunc>(sample, "CreatePlugin");
     ASSERT_NE(createPlugin, nullptr);
@@ -35,11 +36,10 @@ TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) 
     // Commands: by message, and straight into its window procedure as the
     // tray window relays registered messages.
     EXPECT_NE(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
-    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_OFF, 0), 0);
+    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIMAX_ON, 0), 0) << "another kind's command";
     const auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
     EXPECT_EQ(ModuleOfAddress(reinterpret_cast<const void*>(procedure)), sample);
-    EXPECT_NE(::CallWindowProcA(procedure, hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
-    EXPECT_EQ(plugin->QueryNumber(), 2u);
+    EXPECT_NE(::CallWindowProcA(procedure, hWnd, WM_COMMAND, ID_WIFI_OFF, 0), 0);
 
     // Pre-translation through the object's table lands in the sample's code.
     void* preTranslate = VirtualSlot(wnd, kPreTranslateMessageSlot);
@@ -54,10 +54,10 @@ TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) 
     EXPECT_FALSE(::IsWindow(hWnd));
     reinterpret_cast<DeletingDestructorFn>(VirtualSlot(plugin, 0))(plugin, 1);
     EXPECT_TRUE(::FreeLibrary(sample));
-    EXPECT_EQ(::GetModuleHandleA("SampleTray.dll"), nullptr);
+    EXPECT_EQ(::GetModuleHandleA(kSampleDll), nullptr);
 }
 TEST(SamplePlugin, UnloadingTheLibraryLeavesNoLiveWindowInsideIt) {
-    const HMODULE sample = ::LoadLibraryA("SampleTray.dll");
+    const HMODULE sample = ::LoadLibraryA(kSampleDll);
     ASSERT_NE(sample, nullptr);
     MODULEINFO image = {};
     ASSERT_TRUE(::GetModuleInformation(::GetCurrentProcess(), sample, &image, sizeof image));

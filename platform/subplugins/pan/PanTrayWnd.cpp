@@ -1,0 +1,22 @@
+#include "PanTrayWnd.h"
+#include "FrameworkAccess.h"
+#include "resource.h"
+
+namespace {
+const SampleRadio kPanRadio = {PLUGIN_TYPE_PAN, ID_PAN_ENABLE, "PAN", IDI_QUESTION};
+
+constexpr UINT ID_PAN_DEVICES = 38020;
+constexpr UINT ID_PAN_PAIR_DEVICE = 38021;
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CPanTrayWnd, CSampleTrayWnd)
+    ON_COMMAND(ID_PAN_ENABLE, &CPanTrayWnd::OnRadioOn)
+    ON_COMMAND(ID_PAN_DISABLE, &CPanTrayWnd::OnRadioOff)
+END_MESSAGE_MAP()
+
+CPanTrayWnd::CPanTrayWnd() : CSampleTrayWnd(kPanRadio) {}
+
+void CPanTrayWnd::BuildTrayMenu(CFrameworkAccess& access, const CSamplePluginSettings&) {
+    access.InsertTrayMenuItem("", "Ostrel &Devices...", ID_PAN_DEVICES, -1);
+    access.InsertTrayMenuItem("", "&Pair a Device...", ID_PAN_PAIR_DEVICE, -1);
+}
