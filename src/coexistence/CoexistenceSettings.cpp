@@ -23,9 +23,8 @@ HKEY HiveOf(bool currentUser) {
     return currentUser ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
 }
 
-CString SelectKey(const char* key) {
-    if (!IsEmptyText(key)) return CString(key);
-    return CString(kCordavelKey) + "\\" + kCoexistenceSubkey;
+const char* SelectKey(const char* key) {
+    return IsEmptyText(key) ? kCoexistenceKey : key;
 }
 
 // Creates (or opens) the key for writing, runs one SetValue, closes the key.

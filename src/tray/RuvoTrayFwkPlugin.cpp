@@ -113,17 +113,19 @@ int CRuvoTrayFwkPlugin::LoadPlugins() {
     return loaded;
 }
 
+// Running short of memory anywhere drops the entry like any other failure;
+// the caller deletes the context with whatever it holds by then.
 bool CRuvoTrayFwkPlugin::KeepPlugin(CPluginContext* context, UINT n) {
-    if (!ReadPluginInfo(context, n) || (context->m_nSupportedFramework & kThisFramework) == 0) return false;
-    CPluginContext** slot = FreeKindSlotFor(context->m_strName);
-    if (slot == nullptr || !context->LoadPlugin()) return false;
     try {
+        if (!ReadPluginInfo(context, n) || (context->m_nSupportedFramework & kThisFramework) == 0) return false;
+        CPluginContext** slot = FreeKindSlotFor(context->m_strName);
+        if (slot == nullptr || !context->LoadPlugin()) return false;
         m_arrPlugins.Add(context);
+        *slot = context;
+        return true;
     } catch (const std::bad_alloc&) {
         return false;
     }
-    *slot = context;
-    return true;
 }
 
 CPluginContext** CRuvoTrayFwkPlugin::FreeKindSlotFor(const CString& name) {

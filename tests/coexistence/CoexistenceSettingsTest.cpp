@@ -2,7 +2,10 @@
 // the first active radio and the user's tray choices.
 #include <windows.h>
 #include <sddl.h>
+#include <functional>
+#include <new>
 #include <string>
+#include "AllocationCounter.h"
 #include "CoexistenceTestSupport.h"
 
 namespace {
@@ -248,4 +251,36 @@ TEST_F(CoexistenceSettings, UnwritableKeysKeepTheNewValuesInMemory) {
     // Writable again, the mode reaches the registry.
     EXPECT_TRUE(coexistence.SetShowTrayStatus(TRAY_STATUS_PAN_ONLY));
     EXPECT_EQ(3u, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus"));
+}
+
+// Sub-plug-ins built apart reach these through the interface: an exception
+// must never cross it. They take no memory from the module's heap, so even
+// when it runs short they neither throw nor lose a read or a write.
+TEST_F(CoexistenceSettings, RegistryAccessNeedsNoHeapMemory) {
+    const auto throwsWhenMemoryIsShort = [](const std::function<void()>& call) {
+        AllocationCounter::FailAllocation(1);
+        bool threw = false;
+        try {
+            call();
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        AllocationCounter::FailAllocation(0);
+        return threw;
+    };
+    SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", 2);
+
+    EXPECT_FALSE(throwsWhenMemoryIsShort([&] { EXPECT_TRUE(coexistence.Initialize()); }));
+    EXPECT_EQ(2u, coexistence.GetShowTrayStatus());
+    EXPECT_EQ(2u, QueryDword(HKEY_LOCAL_MACHINE, kCoexistenceKey, "CoexistCount"));
+
+    EXPECT_FALSE(throwsWhenMemoryIsShort([&] { coexistence.SetXORRadioControl(PLUGIN_TYPE_WIMAX, 1); }));
+    EXPECT_EQ(2u, QueryDword(HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORRadioControl"));
+
+    EXPECT_FALSE(throwsWhenMemoryIsShort([&] { EXPECT_TRUE(coexistence.SetShowTrayStatus(TRAY_STATUS_PAN_ONLY)); }));
+    EXPECT_EQ(3u, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus"));
+
+    SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", 0);
+    EXPECT_FALSE(throwsWhenMemoryIsShort([&] { coexistence.ReloadShowTrayIcon(); }));
+    EXPECT_FALSE(coexistence.GetShowTrayIcon());
 }

@@ -181,12 +181,16 @@ std::string PluginEntry::InstalledPath(const std::string& root) const {
     return m_installedAt.empty() ? std::string() : root + "\\" + m_installedAt;
 }
 
-void RunDiscoveryCase(const DiscoveryCase& test) {
+void LayOutDiscovery(const DiscoveryCase& test, PluginInstallation& installation) {
     IsolatedRegistry::Instance().Clear();
+    WriteSettings(test, installation.Root());
+    for (const PluginEntry& entry : test.entries) entry.Apply(installation);
+}
+
+void RunDiscoveryCase(const DiscoveryCase& test) {
     PluginInstallation installation;
     const std::string& root = installation.Root();
-    WriteSettings(test, root);
-    for (const PluginEntry& entry : test.entries) entry.Apply(installation);
+    LayOutDiscovery(test, installation);
 
     CRuvoTrayFwkPlugin plugin;
     // Counted around the two calls only: the checks between them allocate too.

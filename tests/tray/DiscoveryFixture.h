@@ -75,6 +75,10 @@ struct DiscoveryCase {
 // Names the case in test output instead of dumping its bytes.
 inline void PrintTo(const DiscoveryCase& test, std::ostream* out) { *out << test.title; }
 
+// Empties the registry, then writes the case's settings and entries and
+// installs their libraries.
+void LayOutDiscovery(const DiscoveryCase& test, PluginInstallation& installation);
+
 // Lays out the registry and the installation, runs LoadPlugins and then
 // ReleasePlugins, and checks the list, the slots, each context, the
 // libraries loaded and freed, and that nothing allocated was left behind.

@@ -1,7 +1,11 @@
 // Discovery over registry fixtures: which entries are listed, in which kind
 // slot, from which path, and that everything rejected was released.
 #include <gtest/gtest.h>
+#include <new>
+#include "AllocationCounter.h"
 #include "DiscoveryFixture.h"
+#include "PluginInstallation.h"
+#include "RuvoTrayFwkPlugin.h"
 #include "SubPluginDoubleProtocol.h"
 
 namespace {
@@ -10,6 +14,8 @@ using K = KindSlot;
 
 const std::string kLongCommonDir = "C:\\" + std::string(197, 'x');
 const std::string kLongFileName = "fallback-" + std::string(37, 'l') + ".dll";
+// 258 characters and the terminator fill the 259 bytes a text may take.
+const std::string kLongestName = "Talvex " + std::string(251, 'n');
 
 const DiscoveryCase kCases[] = {
     {"NoAvailablePluginsValue", std::nullopt, std::string(kRoot),
@@ -89,6 +95,11 @@ const DiscoveryCase kCases[] = {
       {2, K::WiMax, "%ROOT%\\FrameworkPlugins\\two.dll", "WiMAX 2", 2},
       {3, K::Pan, "%ROOT%\\FrameworkPlugins\\three.dll", "PAN 3", 3}},
      {1, 2, 3}},
+    {"TextsLongerThan258CharactersAreMissing", 2, std::string(kRoot),
+     {PluginEntry(1, kLongestName + "n", "one.dll"), PluginEntry(2, kLongestName, "two.dll")},
+     // The library's own name does not fit its 80 bytes: it writes nothing.
+     {{2, K::WiFi, "%ROOT%\\FrameworkPlugins\\two.dll", "", 0}},
+     {2}},
     {"CommonDirWithTrailingBackslash", 1, std::string(kRoot) + "\\",
      {PluginEntry(1, "Talvex 1", "one.dll")},
      {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1}},
@@ -112,5 +123,36 @@ TEST_P(PluginDiscovery, ListsTheExpectedSubPlugins) { RunDiscoveryCase(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Registry, PluginDiscovery, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DiscoveryCase>& info) { return info.param.title; });
+
+// Running short of memory at any allocation of the scan drops the entry
+// being read, like any other failure: nothing is thrown at the caller (the
+// host, through Initialize) and nothing stays behind.
+TEST(PluginDiscoveryOutOfMemory, DropsTheEntryAndLeavesNothingBehind) {
+    const DiscoveryCase layout{"OneEntry", 1, std::string(kRoot), {PluginEntry(1, "Talvex 1", "one.dll")}, {}, {}};
+    int loaded = 0;
+    for (int failing = 1; failing < 100 && loaded != 1; ++failing) {
+        SCOPED_TRACE(testing::Message() << "allocation " << failing << " fails");
+        PluginInstallation installation;
+        LayOutDiscovery(layout, installation);
+        CRuvoTrayFwkPlugin plugin;
+        const long long live = AllocationCounter::Live();
+
+        AllocationCounter::FailAllocation(failing);
+        bool threw = false;
+        try {
+            loaded = plugin.LoadPlugins();
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        AllocationCounter::FailAllocation(0);
+
+        EXPECT_FALSE(threw);
+        plugin.ReleasePlugins();
+        EXPECT_EQ(live, AllocationCounter::Live()) << "a context was left behind";
+        EXPECT_FALSE(IsLoaded(installation.Root() + "\\FrameworkPlugins\\one.dll"));
+        if (threw) break;
+    }
+    EXPECT_EQ(1, loaded) << "a scan in which every allocation succeeds lists the entry";
+}
 
 }  // namespace

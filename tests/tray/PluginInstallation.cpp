@@ -33,16 +33,16 @@ PluginInstallation::~PluginInstallation() {
 
 std::string PluginInstallation::InstallDouble(const std::string& relativePath, const char* behaviour,
                                               const char* name) {
-    const std::string path = Install("subplugin_double.dll", relativePath);
+    const std::string path = InstallLibrary("subplugin_double.dll", relativePath);
     subplugin_double::Configure(path, behaviour, name);
     return path;
 }
 
 std::string PluginInstallation::InstallNoFactory(const std::string& relativePath) {
-    return Install("subplugin_nofactory.dll", relativePath);
+    return InstallLibrary("subplugin_nofactory.dll", relativePath);
 }
 
-std::string PluginInstallation::Install(const char* builtFile, const std::string& relativePath) {
+std::string PluginInstallation::InstallLibrary(const char* builtFile, const std::string& relativePath) {
     const std::string path = m_root + "\\" + relativePath;
     const std::string folder = FolderOf(path);
     if (CreateDirectoryA(folder.c_str(), nullptr)) m_folders.push_back(folder);

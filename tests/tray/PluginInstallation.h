@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-// A temporary installation folder into which tests copy the sub-plug-in
-// doubles under the file names they need. Removed with the object.
+// A temporary installation folder into which tests copy sub-plug-in
+// libraries under the file names they need. Removed with the object.
 class PluginInstallation {
 public:
     PluginInstallation();
@@ -19,9 +19,10 @@ public:
     std::string InstallDouble(const std::string& relativePath, const char* behaviour, const char* name);
     // Copies the library without "CreatePlugin" to Root\relativePath.
     std::string InstallNoFactory(const std::string& relativePath);
+    // Copies a library built beside the test program to Root\relativePath.
+    std::string InstallLibrary(const char* builtFile, const std::string& relativePath);
 
 private:
-    std::string Install(const char* builtFile, const std::string& relativePath);
 
     std::string m_root;
     std::vector<std::string> m_files;
