@@ -33,9 +33,11 @@ CHostFramework::CHostFramework(const AccessMaker& makeAccess)
     m_parentWindow = m_window;
 }
 
+// The window goes first: windows it owns may still make requests while they
+// are destroyed, and those are answered through the access object.
 CHostFramework::~CHostFramework() {
-    m_access.reset();
     ::DestroyWindow(m_window);
+    m_access.reset();
 }
 
 LRESULT CALLBACK CHostFramework::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

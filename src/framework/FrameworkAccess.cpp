@@ -25,6 +25,16 @@ void FillSubMenu(FrameworkRequestBlock& block, const char* parent, const char* n
     CopyAnsiText(block.subMenuName, name);
 }
 
+void FillSubMenuPosition(FrameworkRequestBlock& block, const char* parent, const char* name, int position) {
+    FillSubMenu(block, parent, name);
+    block.position = position;
+}
+
+void FillSubMenuEnable(FrameworkRequestBlock& block, const char* parent, const char* name, BYTE enable) {
+    FillSubMenu(block, parent, name);
+    block.enableFlag = enable;
+}
+
 void FillItemText(FrameworkRequestBlock& block, UINT id, const char* text) {
     block.itemId = id;
     CopyAnsiText(block.itemText, text);
@@ -111,11 +121,16 @@ bool CFrameworkAccess::LockForRequest(const char* label) {
 template <class Answer, class Fill, class Read>
 Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read) {
     if (!LockForRequest(label)) return failure;
+    // Released however the exchange ends: an exception from the receiving
+    // window procedure can come back through SendMessageA.
+    struct HeldLock {
+        CFrameworkAccess* owner;
+        const char* label;
+        ~HeldLock() { owner->ReleaseLock(label); }
+    } held{this, label};
     fill();
     ::SendMessageA(m_block.targetWindow, m_block.messageId, 0, static_cast<LPARAM>(command));
-    const Answer answer = read();
-    ReleaseLock(label);
-    return answer;
+    return read();
 }
 
 template <class Fill, class Read>
@@ -175,10 +190,8 @@ FrameworkResult CFrameworkAccess::ShowToolbar(BYTE show) {
 }
 
 FrameworkResult CFrameworkAccess::InsertSubMenu(const char* parent, const char* name, int position) {
-    return Request("InsertSubMenu", FWK_CMD_INSERT_SUB_MENU, [&] {
-        FillSubMenu(m_block, parent, name);
-        m_block.position = position;
-    });
+    return Request("InsertSubMenu", FWK_CMD_INSERT_SUB_MENU,
+                   [&] { FillSubMenuPosition(m_block, parent, name, position); });
 }
 
 FrameworkResult CFrameworkAccess::DeleteSubMenu(const char* parent, const char* name) {
@@ -186,10 +199,8 @@ FrameworkResult CFrameworkAccess::DeleteSubMenu(const char* parent, const char* 
 }
 
 FrameworkResult CFrameworkAccess::EnableSubMenu(const char* parent, const char* name, BYTE enable) {
-    return Request("EnableSubMenu", FWK_CMD_ENABLE_SUB_MENU, [&] {
-        FillSubMenu(m_block, parent, name);
-        m_block.enableFlag = enable;
-    });
+    return Request("EnableSubMenu", FWK_CMD_ENABLE_SUB_MENU,
+                   [&] { FillSubMenuEnable(m_block, parent, name, enable); });
 }
 
 FrameworkResult CFrameworkAccess::SetWindowInForeground(int value1, int value2) {
@@ -257,10 +268,8 @@ FrameworkResult CFrameworkAccess::InsertTrayMenuItem(const char* text, UINT id) 
 }
 
 FrameworkResult CFrameworkAccess::InsertTraySubMenu(const char* parent, const char* name, int position) {
-    return Request("InsertTraySubMenu", FWK_CMD_INSERT_TRAY_SUB_MENU, [&] {
-        FillSubMenu(m_block, parent, name);
-        m_block.position = position;
-    });
+    return Request("InsertTraySubMenu", FWK_CMD_INSERT_TRAY_SUB_MENU,
+                   [&] { FillSubMenuPosition(m_block, parent, name, position); });
 }
 
 FrameworkResult CFrameworkAccess::DeleteTraySubMenu(const char* parent, const char* name) {
@@ -268,10 +277,8 @@ FrameworkResult CFrameworkAccess::DeleteTraySubMenu(const char* parent, const ch
 }
 
 FrameworkResult CFrameworkAccess::EnableTraySubMenu(const char* parent, const char* name, BYTE enable) {
-    return Request("EnableTraySubMenu", FWK_CMD_ENABLE_TRAY_SUB_MENU, [&] {
-        FillSubMenu(m_block, parent, name);
-        m_block.enableFlag = enable;
-    });
+    return Request("EnableTraySubMenu", FWK_CMD_ENABLE_TRAY_SUB_MENU,
+                   [&] { FillSubMenuEnable(m_block, parent, name, enable); });
 }
 
 FrameworkResult CFrameworkAccess::EnableTrayMenuItem(const char* submenu, int position, BYTE enable) {

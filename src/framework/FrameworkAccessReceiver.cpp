@@ -48,11 +48,12 @@ BYTE CFrameworkAccess::GetReservedByte1() { return m_block.reservedByte490; }
 BYTE CFrameworkAccess::GetReservedByte2() { return m_block.reservedByte1280; }
 BYTE CFrameworkAccess::GetReservedByte3() { return m_block.reservedByte1281; }
 
+// A NULL out pointer skips its anchor.
 void CFrameworkAccess::GetResizeControlAnchors(int* a, int* b, int* c, int* d) {
-    *a = m_block.resizeAnchors[0];
-    *b = m_block.resizeAnchors[1];
-    *c = m_block.resizeAnchors[2];
-    *d = m_block.resizeAnchors[3];
+    int* const out[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) {
+        if (out[i] != nullptr) *out[i] = m_block.resizeAnchors[i];
+    }
 }
 
 void CFrameworkAccess::SetParentWindow(HWND parent) { m_block.parentWindow = parent; }

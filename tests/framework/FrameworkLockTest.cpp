@@ -1,6 +1,7 @@
 // The object's mutex: 5 s at most, abandoned counts as held, recursive on
 // the holding thread.
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 #include "RecordingWindow.h"
 
@@ -69,4 +70,16 @@ TEST(FrameworkLock, RequestFromInsideTheReceivingProcedureGoesThrough) {
     ASSERT_EQ(f.window.deliveries.size(), 2u);
     EXPECT_EQ(f.window.deliveries[1].command, UINT{FWK_CMD_SET_TRAY_TEXT});
     EXPECT_STREQ(f.access.GetTooltipText(), "inner");
+}
+
+TEST(FrameworkLock, ExceptionFromTheReceivingProcedureReleasesTheLock) {
+    Fixture f;
+    f.window.SetAnswer([](CFrameworkAccess&, UINT, WPARAM) { throw std::runtime_error("receiving side failed"); });
+    EXPECT_THROW(f.access.SetTrayText("text"), std::runtime_error);
+    bool taken = false;
+    std::thread([&] {
+        taken = f.access.AcquireLock("test");
+        if (taken) f.access.ReleaseLock("test");
+    }).join();
+    EXPECT_TRUE(taken) << "another thread gets the lock at once";
 }

@@ -111,6 +111,10 @@ TEST(FrameworkReceiver, NewObjectStartsWithItsDocumentedValues) {
     EXPECT_EQ(b, -1);
     EXPECT_EQ(c, 0);
     EXPECT_EQ(d, -1);
+    b = d = 9;
+    access.GetResizeControlAnchors(nullptr, &b, nullptr, &d);  // a receiver may want only some
+    EXPECT_EQ(b, -1);
+    EXPECT_EQ(d, -1);
     uint64_t context = 5;
     EXPECT_EQ(access.GetHostContext(&context), FWK_S_SUCCESS);
     EXPECT_EQ(context, 0u);

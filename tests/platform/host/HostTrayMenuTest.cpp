@@ -43,6 +43,7 @@ TEST(HostTrayMenu, InsertsItemsSeparatorsAndSubmenusByNameAndPosition) {
     a.InsertTrayMenuItem("Nowhere", "Lost", 40, -1);
     a.InsertTraySubMenu("Nowhere", "Lost", -1);
     a.InsertTrayMenuItem("Appended", 50);
+    a.InsertTrayExitMenuItem("E&xit", 900, 1, 7);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Second\" id=2 position=-1", OK},
@@ -57,9 +58,11 @@ TEST(HostTrayMenu, InsertsItemsSeparatorsAndSubmenusByNameAndPosition) {
         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Nowhere\" text=\"Lost\" id=40 position=-1", FAIL},
         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"Nowhere\" submenu=\"Lost\" position=-1", FAIL},
         {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=50 text=\"Appended\"", OK},
+        {FWK_CMD_INSERT_TRAY_EXIT_MENU_ITEM, "text=\"E&xit\" id=900 position=1 value=7", OK},
     }));
     EXPECT_EQ(MenuOf(host),
               "    First\n"
+              "    Exit\n"
               "    ----\n"
               "    Second\n"
               "    Connect >\n"
