@@ -12,7 +12,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_pParentWnd = pParentWnd;
     CWndCreateHook hook(this);
     if (!hook.IsInstalled()) return FALSE;
-    ::CreateDialogParamA(AfxGetResourceHandle(), m_lpszTemplateName, AfxGetSafeHwnd(pParentWnd), &DialogProc, 0);
+    ::CreateDialogParamA(AfxGetResourceHandle(), m_lpszTemplateName, AfxGetSafeHwnd(pParentWnd), &AfxDlgProc, 0);
     // A dialog that failed during creation was destroyed and detached again.
     return m_hWnd != nullptr;
 }
@@ -37,10 +37,8 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     return ::IsDialogMessageA(m_hWnd, pMsg);
 }
 
-// The window is subclassed at birth, so messages reach this procedure only
-// through the default processing (DefWindowProc), after the message map.
-INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
-    CDialog* dialog = dynamic_cast<CDialog*>(FromHandlePermanent(hWnd));
+    CDialog* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
     return dialog != nullptr ? dialog->OnInitDialog() : TRUE;
 }

@@ -25,7 +25,9 @@ public:
 protected:
     LPCSTR m_lpszTemplateName;
     CWnd* m_pParentWnd;
-
-private:
-    static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
+
+// The dialog procedure of every dialog the library creates. The window is
+// subclassed at birth, so messages reach it only through the default
+// processing (DefWindowProc), after the message map.
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,5 @@
 #include "HandleMap.h"
+#include "CDialog.h"
 #include "CWnd.h"
 
 CWnd* CHandleMap::LookupPermanent(HWND hWnd) const {
@@ -16,7 +17,12 @@ void CHandleMap::DetachAll() {
         const HWND hWnd = entry->first;
         CWnd* wnd = entry->second;
         m_permanentMap.erase(entry);
-        // Detach gives the window back its own procedure.
+        // Detach gives the window back its own procedure; a dialog's own
+        // procedure then still calls the library's dialog procedure, so that
+        // goes too.
         if (wnd->m_hWnd == hWnd) wnd->Detach();
+        if (::GetWindowLongPtrA(hWnd, DWLP_DLGPROC) == reinterpret_cast<LONG_PTR>(&AfxDlgProc)) {
+            ::SetWindowLongPtrA(hWnd, DWLP_DLGPROC, 0);
+        }
     }
 }

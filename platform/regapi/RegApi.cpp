@@ -83,12 +83,14 @@ long CRegApi::QueryValue(const char* name, char* buffer, unsigned long& size) {
     if (!IsText(type)) return ERROR_FILE_NOT_FOUND;
 
     // A stored text need not carry its terminator; the caller always gets one.
-    const void* end = std::memchr(data.data(), 0, data.size());
+    // A value without data reports the size 0 the registry gives it, which
+    // callers take for a missing text.
+    const void* end = data.empty() ? nullptr : std::memchr(data.data(), 0, data.size());
     size_t length = end ? static_cast<const BYTE*>(end) - data.data() : data.size();
     if (length + 1 > size) return ERROR_MORE_DATA;
-    std::memcpy(buffer, data.data(), length);
+    if (length > 0) std::memcpy(buffer, data.data(), length);
     buffer[length] = '\0';
-    size = static_cast<unsigned long>(length + 1);
+    size = data.empty() ? 0 : static_cast<unsigned long>(length + 1);
     return ERROR_SUCCESS;
 }
 

@@ -41,6 +41,28 @@ TEST(DllApplication, FalseFromInitInstanceFailsTheLoad) {
     EXPECT_EQ(TakeProbeEvents(), "construct;init;exit;destroy;");
 }
 
+// A driver that frees the DLL while a dialog of it lives on: neither the
+// window procedure nor the dialog procedure may still point into the image.
+TEST(DllApplication, DialogOutlivingTheDllCallsNothingInsideIt) {
+    const HMODULE probe = ::LoadLibraryA(kProbe);
+    ASSERT_NE(probe, nullptr);
+    const ModuleImage image(probe);
+    ASSERT_TRUE(image.IsKnown());
+    const auto createDialog = ExportOf<HWND (*)()>(probe, "ProbeCreateDialog");
+    ASSERT_NE(createDialog, nullptr);
+    const HWND dialog = createDialog();
+    ASSERT_TRUE(::IsWindow(dialog));
+    ASSERT_TRUE(image.Contains(::GetWindowLongPtrA(dialog, DWLP_DLGPROC)));
+
+    EXPECT_TRUE(::FreeLibrary(probe));
+    ASSERT_TRUE(::IsWindow(dialog));
+    EXPECT_FALSE(image.Contains(::GetWindowLongPtrA(dialog, GWLP_WNDPROC)));
+    EXPECT_FALSE(image.Contains(::GetWindowLongPtrA(dialog, DWLP_DLGPROC)));
+    EXPECT_EQ(::SendMessageA(dialog, WM_COMMAND, IDOK, 0), 0);
+    ::DestroyWindow(dialog);
+    TakeProbeEvents();
+}
+
 TEST(ModuleStateGuard, ActivatesTheDllsOwnContextForTheScopeOnly) {
     const HMODULE probe = ::LoadLibraryA(kProbe);
     ASSERT_NE(probe, nullptr);

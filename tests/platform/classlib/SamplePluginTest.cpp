@@ -1,7 +1,6 @@
 // Drives the sample WiFi sub-plug-in DLL as the module drives a sub-plug-in:
 // this program's own copy of the class library meets the sample's copy.
 #include <windows.h>
-#include <psapi.h>
 #include <gtest/gtest.h>
 #include "CWnd.h"
 #include "IFrameworkPlugin.h"
@@ -59,8 +58,8 @@ TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) 
 TEST(SamplePlugin, UnloadingTheLibraryLeavesNoLiveWindowInsideIt) {
     const HMODULE sample = ::LoadLibraryA(kSampleDll);
     ASSERT_NE(sample, nullptr);
-    MODULEINFO image = {};
-    ASSERT_TRUE(::GetModuleInformation(::GetCurrentProcess(), sample, &image, sizeof image));
+    const ModuleImage image(sample);
+    ASSERT_TRUE(image.IsKnown());
     IFrameworkPlugin* plugin = ExportOf<CreatePluginFunc>(sample, "CreatePlugin")();
     ASSERT_NE(plugin, nullptr);
     CWnd* wnd = plugin->Create(nullptr, nullptr);
@@ -70,9 +69,7 @@ TEST(SamplePlugin, UnloadingTheLibraryLeavesNoLiveWindowInsideIt) {
     // A driver that never shuts the plug-in down before freeing its library.
     EXPECT_TRUE(::FreeLibrary(sample));
     ASSERT_TRUE(::IsWindow(hWnd));
-    const auto procedure = reinterpret_cast<const char*>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
-    const auto imageStart = static_cast<const char*>(image.lpBaseOfDll);
-    EXPECT_FALSE(procedure >= imageStart && procedure < imageStart + image.SizeOfImage);
+    EXPECT_FALSE(image.Contains(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)));
     EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
     ::DestroyWindow(hWnd);
 }

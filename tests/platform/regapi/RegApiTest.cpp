@@ -177,12 +177,16 @@ TEST_F(RegApiTest, TextReadsOnlyWhenItFitsWithItsTerminator) {
         const char* value;
         unsigned long capacity;
         const char* expected;  // nullptr: the read fails
+        unsigned long reportedSize;
     };
+    // The size afterwards: the bytes stored, terminator included, after a
+    // read, and the capacity as given after a failed one; a value that holds
+    // no data at all reads with size 0, which discovery takes for a missing name.
     const Case cases[] = {
-        {"Terminated", 5, nullptr},   {"Terminated", 6, "abcde"}, {"Terminated", 0, nullptr},
-        {"Unterminated", 5, nullptr}, {"Unterminated", 6, "abcde"},
-        {"EmptyData", 0, nullptr},    {"EmptyData", 1, ""},
-        {"InnerNul", 3, "ab"},
+        {"Terminated", 5, nullptr, 5},   {"Terminated", 6, "abcde", 6}, {"Terminated", 0, nullptr, 0},
+        {"Unterminated", 5, nullptr, 5}, {"Unterminated", 6, "abcde", 6},
+        {"EmptyData", 0, nullptr, 0},    {"EmptyData", 1, "", 0},
+        {"InnerNul", 3, "ab", 3},
     };
     CRegApi registry;
     ASSERT_EQ(0, registry.OpenKey(HKEY_CURRENT_USER, kKey, KEY_READ));
@@ -196,11 +200,10 @@ TEST_F(RegApiTest, TextReadsOnlyWhenItFitsWithItsTerminator) {
             ASSERT_EQ(0, result);
             written = std::strlen(c.expected) + 1;
             EXPECT_EQ(0, std::memcmp(c.expected, outputs.text, written));
-            EXPECT_EQ(written, size) << "bytes stored, terminator included";
         } else {
             EXPECT_NE(0, result);
-            EXPECT_EQ(c.capacity, size);
         }
+        EXPECT_EQ(c.reportedSize, size);
         for (size_t i = written; i < sizeof outputs.text; ++i)
             EXPECT_EQ(kSentinel, outputs.text[i]) << "byte " << i << " written";
     }

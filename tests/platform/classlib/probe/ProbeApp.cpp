@@ -3,6 +3,7 @@
 // environment variable, which outlives the DLL.
 #include <windows.h>
 #include <string>
+#include "CDialog.h"
 #include "CWinApp.h"
 #include "ManageState.h"
 #include "ModuleState.h"
@@ -10,6 +11,7 @@
 namespace {
 const char kEventsVariable[] = "CLASSLIB_PROBE_EVENTS";
 const char kFailInitVariable[] = "CLASSLIB_PROBE_FAIL_INIT";
+constexpr UINT kProbeDialog = 100;
 
 void Record(const char* event) {
     char events[512] = {};
@@ -69,4 +71,12 @@ extern "C" void ProbeActivationContexts(HANDLE* moduleContext, HANDLE* insideGua
         *insideGuard = CurrentActCtx();
     }
     *afterGuard = CurrentActCtx();
+}
+
+// A modeless dialog of this DLL. The object lives as long as the DLL; the
+// window may outlive both.
+extern "C" HWND ProbeCreateDialog() {
+    static CDialog dialog(kProbeDialog);
+    if (dialog.m_hWnd == nullptr) dialog.Create(kProbeDialog);
+    return dialog.m_hWnd;
 }
