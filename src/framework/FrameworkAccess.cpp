@@ -402,11 +402,11 @@ void CFrameworkAccess::UpdateErrorCount(BYTE failed) { m_block.errorCount = fail
 
 bool CFrameworkAccess::IsErrorCountExceeded() { return m_block.errorCount > 4; }
 
-bool CFrameworkAccess::IsTaskTrayOperatingMode() {
+BYTE CFrameworkAccess::IsTaskTrayOperatingMode() {
     // The only request whose result field is neither preset nor read.
     return Exchange(
-        "IsTaskTrayOperatingMode", FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, false, [&] { m_block.taskTrayMode = 0; },
-        [&] { return m_block.taskTrayMode != 0; });
+        "IsTaskTrayOperatingMode", FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, BYTE{0}, [&] { m_block.taskTrayMode = 0; },
+        [&] { return m_block.taskTrayMode; });
 }
 
 FrameworkResult CFrameworkAccess::GetPlginCmdlineString(char* buffer, int* size) {

@@ -1,6 +1,6 @@
 #include "RuvoTrayFwkPlugin.h"
 #include <new>
-#include "CoexistenceTypes.h"
+#include "PluginType.h"
 #include "PluginContext.h"
 #include "PluginKeywords.h"
 #include "PluginLibraryPath.h"

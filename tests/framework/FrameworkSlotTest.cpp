@@ -185,7 +185,7 @@ const std::vector<SlotCase>& SlotCases() {
          0, {Value(1316, 0xA5A5A5A6u)}, 0},
         {44, "IsErrorCountExceeded", SLOT(bool, 44), 0, {}, 1},
         // The only request whose result field is not preset.
-        {45, "IsTaskTrayOperatingMode", SLOT(bool, 45), FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, {Value<BYTE>(1296, 0)},
+        {45, "IsTaskTrayOperatingMode", SLOT(BYTE, 45), FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, {Value<BYTE>(1296, 0)},
          1},
         {46, "GetPlginCmdlineString", SLOT(FrameworkResult, 46, g_buffer, &(g_size = 256)),
          FWK_CMD_GET_PLGIN_CMDLINE_STRING, {Text(1328, 256, "")}, ANSWERED_RESULT},

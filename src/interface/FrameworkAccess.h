@@ -65,7 +65,8 @@ public:
     virtual FrameworkResult GetHostContext(uint64_t* value);
     virtual void UpdateErrorCount(BYTE failed);
     virtual bool IsErrorCountExceeded();
-    virtual bool IsTaskTrayOperatingMode();
+    // The byte the receiving side wrote, passed on as it is (0 when unsent).
+    virtual BYTE IsTaskTrayOperatingMode();
     virtual FrameworkResult GetPlginCmdlineString(char* buffer, int* size);
     virtual FrameworkResult ExitFramework();
     virtual void* GetInterface(const char* name, const char* version);                // 48

@@ -1,6 +1,6 @@
 #pragma once
 #include "CString.h"
-#include "CoexistenceTypes.h"
+#include "PluginType.h"
 
 // Whether the kind's keyword ("Talvex" for WiFi, "WiMAX" for WiMAX, "PAN"
 // for PAN) occurs in the name: case-sensitive, and never starting on the

@@ -1,14 +1,6 @@
 #pragma once
 #include <windows.h>
-
-// The kind of a sub-plug-in; also the source of a radio report, the active
-// radio and the last changer. PAN counts as the WiFi side in radio states.
-enum PluginType : UINT {
-    PLUGIN_TYPE_NONE = 0,
-    PLUGIN_TYPE_WIFI = 1,
-    PLUGIN_TYPE_WIMAX = 2,
-    PLUGIN_TYPE_PAN = 3,
-};
+#include "PluginType.h"
 
 // The values of "ShowTrayStatus": whose tray state the combined tray shows.
 // Stored without a range test, so readers also meet values above 3.
