@@ -2,6 +2,7 @@
 #include <cstdio>
 #include "Coexistence.h"
 #include "FrameworkAccess.h"
+#include "SampleObserver.h"
 #include "SamplePluginSettings.h"
 
 CSampleTrayWnd::CSampleTrayWnd(const SampleRadio& radio) : m_radio(radio) {}
@@ -21,6 +22,11 @@ BOOL CSampleTrayWnd::Create(CFrameworkAccess* access, const CSamplePluginSetting
 
 BOOL CSampleTrayWnd::PreTranslateMessage(MSG* pMsg) {
     return pMsg->hwnd == m_hWnd && pMsg->message == WM_KEYDOWN;
+}
+
+LRESULT CSampleTrayWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    ReportToSampleObserver(m_hWnd, message, wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CSampleTrayWnd::OnRadioOn() { SwitchRadio(true); }

@@ -28,6 +28,8 @@ public:
 
     // Takes the key presses aimed at it before the driver's dialog handling.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Shows the test's observer what arrives (SampleObserver.h).
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     const SampleRadio& Radio() const { return m_radio; }
 

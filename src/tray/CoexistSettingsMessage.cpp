@@ -1,0 +1,3 @@
+#include "CoexistSettingsMessage.h"
+
+UINT WM_COEXIST_SETTINGS_CHANGED = ::RegisterWindowMessageA("KOVRA_WIRELESS_COEXIST_SETTINGS_CHANGED_MSG");
