@@ -54,11 +54,12 @@ LRESULT CProbeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return m_relayAnswer;
 }
 
-CombinedTray::CombinedTray()
-    : m_resources(::LoadLibraryExA("RuvoTray.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE)),
-      m_previousResources(AfxGetResourceHandle()) {
+CombinedTray::CombinedTray(const char* resources, const CHostFramework::AccessMaker& makeAccess)
+    : m_resources(::LoadLibraryExA(resources, nullptr, LOAD_LIBRARY_AS_DATAFILE)),
+      m_previousResources(AfxGetResourceHandle()),
+      m_host(makeAccess) {
     IsolatedRegistry::Instance().Clear();
-    EXPECT_NE(m_resources, nullptr) << "RuvoTray.dll beside the test";
+    EXPECT_NE(m_resources, nullptr) << resources << " beside the test";
     if (m_resources != nullptr) AfxSetResourceHandle(m_resources);
     // The plug-in object's wrapper of the host's parent window.
     m_parent.Attach(m_host.Window());

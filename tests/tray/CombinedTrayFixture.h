@@ -62,9 +62,11 @@ bool IsRelayedMessage(UINT message);
 
 class CombinedTray {
 public:
-    // Starts from an empty registry, with the module's resources (from
-    // RuvoTray.dll) as the resource handle.
-    CombinedTray();
+    // Starts from an empty registry, with the resources of the given module
+    // (the module's own by default) as the resource handle, and a host that
+    // hands the tray the access object that makeAccess makes.
+    explicit CombinedTray(const char* resources = "RuvoTray.dll",
+                          const CHostFramework::AccessMaker& makeAccess = &PlainAccess);
     ~CombinedTray();
     CombinedTray(const CombinedTray&) = delete;
     CombinedTray& operator=(const CombinedTray&) = delete;
@@ -96,6 +98,9 @@ public:
     std::string Menu() const;
 
 private:
+    static std::unique_ptr<CFrameworkAccess> PlainAccess(HWND window) {
+        return std::make_unique<CFrameworkAccess>(window);
+    }
     static void Observe(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ReleasePlugins();
 

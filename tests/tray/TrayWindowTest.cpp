@@ -9,11 +9,10 @@
 #include "CombinedTrayFixture.h"
 #include "FrameworkTypes.h"
 #include "MessagePump.h"
+#include "TrayRequests.h"
 
 namespace {
-constexpr UINT WIFI = 1;
-constexpr UINT WIMAX = 2;
-constexpr UINT PAN = 3;
+using namespace tray_test;
 
 typedef BOOL (*OnCmdMsgFn)(void*, UINT, int, void*, AFX_CMDHANDLERINFO*);
 typedef const AFX_MSGMAP* (*GetMessageMapFn)(const void*);
