@@ -91,18 +91,17 @@ public:
     FrameworkResult SetTrayText(const char* text) override;
     FrameworkResult HideTrayBalloon(BYTE hide) override;
 
-    // Relabels a sub-plug-in's text with the combined menu's name for it.
-    void TranslateMenuText(CString& text);
-    // For the five radio ids: one radio check over the shared radio submenu,
-    // chosen by the level-1 radio state; true when sent.
-    bool CheckWirelessRadioItem(UINT id);
-
     CRuvoTrayDlg* m_pTrayDlg;
     CPluginContext* m_pPluginContext;
     CFrameworkAccess* m_pFrameworkAccess;
     CCoexistence* m_pCoexistence;
 
 private:
+    // Relabels a sub-plug-in's text with the combined menu's name for it.
+    void TranslateMenuText(CString& text);
+    // For the five radio ids: one radio check over the shared radio submenu,
+    // chosen by the level-1 radio state; true when sent.
+    bool CheckWirelessRadioItem(UINT id);
     // More than one sub-plug-in is loaded; asked afresh on every call.
     bool IsCombined();
     UINT Kind() const;

@@ -176,7 +176,17 @@ const std::vector<SlotRow>& SlotRows() {
          {}, 1, 0},
         // The host would answer 0 here.
         {45, "IsTaskTrayOperatingMode", Answer::Local, SLOT(BYTE, 45), {}, 1, 1},
-        {46, "GetPlginCmdlineString", Answer::Inherited, SLOT(FrameworkResult, 46, g_buffer, &(g_size = 10)),
+        // Nobody answers at the tray window: the empty command line.
+        {46, "GetPlginCmdlineString", Answer::Inherited,
+         [](void* o) {
+             std::memset(g_buffer, 'x', sizeof g_buffer);
+             g_size = 10;
+             const FrameworkResult result = CallSlot<FrameworkResult>(o, 46, g_buffer, &g_size);
+             if (result == FWK_S_SUCCESS) {
+                 EXPECT_STREQ("", g_buffer);
+             }
+             return Word(result);
+         },
          {33036, "", 0}, FWK_S_SUCCESS, FWK_E_FAIL},
         {47, "ExitFramework", Answer::Forwarded, SLOT(FrameworkResult, 47), {33041, "", FWK_S_SUCCESS}, FWK_S_SUCCESS,
          FWK_E_FAIL},
