@@ -60,15 +60,6 @@ std::string Differences(const AccessBytes& expected, const AccessBytes& actual) 
     return out.str();
 }
 
-template <class T>
-uint64_t Word(T value) {
-    if constexpr (std::is_pointer_v<T>) {
-        return reinterpret_cast<uintptr_t>(value);
-    } else {
-        return static_cast<uint64_t>(value);
-    }
-}
-
 struct SlotCase {
     int slot;
     const char* operation;

@@ -10,3 +10,14 @@ Result CallSlot(void* object, int slot, Args... args) {
     auto function = reinterpret_cast<Function>((*static_cast<void***>(object))[slot]);
     return function(object, args...);
 }
+
+// A slot's answer widened to 64 bits, so that one table can hold the
+// answers of slots of every return type.
+template <class T>
+uint64_t Word(T value) {
+    if constexpr (std::is_pointer_v<T>) {
+        return reinterpret_cast<uintptr_t>(value);
+    } else {
+        return static_cast<uint64_t>(value);
+    }
+}

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "FrameworkAccess.h"
 #include "IsolatedRegistry.h"
 #include "PluginContext.h"
 #include "PluginInstallation.h"
+#include "RuvoTrayFwkAccess.h"
 #include "SubPluginDoubleProtocol.h"
 
 namespace {
@@ -17,12 +17,12 @@ using Events = std::vector<std::string>;
 const char kRegistryName[] = "Talvex from the registry";
 
 // An access object that logs its release through slot 0 in the doubles' log.
-class CLoggingAccess : public CFrameworkAccess {
+class CLoggingAccess : public CRuvoTrayFwkAccess {
 public:
-    CLoggingAccess() : CFrameworkAccess(nullptr) {}
+    CLoggingAccess() : CRuvoTrayFwkAccess(nullptr) {}
     void* ScalarDeletingDestructor(UINT flags) override {
         sd::AppendEvent("access", "delete(" + std::to_string(flags) + ")");
-        return CFrameworkAccess::ScalarDeletingDestructor(flags);
+        return CRuvoTrayFwkAccess::ScalarDeletingDestructor(flags);
     }
 };
 

@@ -1,8 +1,9 @@
 #include "PluginContext.h"
 #include <cstring>
-#include "FrameworkAccess.h"
 #include "IFrameworkPlugin.h"
 #include "PluginKeywords.h"
+// Only the class: the access object's code lives in the tray library above.
+#include "../RuvoTrayFwkAccess.h"
 
 namespace {
 // GetPluginName's buffer: zero-filled, so a plug-in that writes nothing

@@ -2,7 +2,10 @@
 #include <windows.h>
 #include "CString.h"
 
+class CCoexistence;
 class CFrameworkAccess;
+class CRuvoTrayDlg;
+class CRuvoTrayFwkAccess;
 class CWnd;
 class IFrameworkPlugin;
 
@@ -20,6 +23,11 @@ public:
     bool LoadPlugin();
     bool InitializePlugin();
     bool ShutdownPlugin();
+    // Gives the sub-plug-in its access object, wired to the host's access
+    // object, the coexistence object and the tray window when one is given,
+    // and starts its user interface; true when it returned a window. Defined
+    // beside the access object, in the tray library.
+    bool CreatePluginWindow(CFrameworkAccess* access, CCoexistence* coexistence, CRuvoTrayDlg* trayDlg);
 
     void SetLastTrayText(const char* text);
     const char* GetLastTrayText() const;
@@ -37,7 +45,7 @@ public:
 
     HMODULE m_hModule;
     IFrameworkPlugin* m_pPlugin;
-    CFrameworkAccess* m_pAccess;
+    CRuvoTrayFwkAccess* m_pAccess;
     CWnd* m_pWnd;
     UINT m_nType;
     UINT m_nSupportedFramework;
