@@ -1,6 +1,6 @@
 // RuvoTrayDemo.exe run as a user runs it: --help, and the one-line error and
 // non-zero exit of a bad command line. It never gets to the installation or
-// the module here.
+// the module here. And a crash under the demo's crash exit ends non-zero.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstdio>
@@ -21,9 +21,9 @@ std::string ReadAll(HANDLE pipe) {
     return text;
 }
 
-// Runs the demo beside this test with the arguments (a command-line tail),
+// Runs a program beside this test with the arguments (a command-line tail),
 // its output into pipes, its input from nothing.
-DemoRun RunDemo(const std::string& arguments) {
+DemoRun RunProgram(const char* program, const std::string& arguments) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE outRead, outWrite, errRead, errWrite;
     constexpr DWORD kPipeSize = 1 << 20;  // read after the exit: room for all
@@ -39,7 +39,7 @@ DemoRun RunDemo(const std::string& arguments) {
     startup.hStdInput = nothing;
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
-    std::string commandLine = "RuvoTrayDemo.exe " + arguments;
+    std::string commandLine = std::string(program) + " " + arguments;
     PROCESS_INFORMATION process = {};
     DemoRun run{~0u, "", ""};
     if (::CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
@@ -58,6 +58,8 @@ DemoRun RunDemo(const std::string& arguments) {
     }
     return run;
 }
+
+DemoRun RunDemo(const std::string& arguments) { return RunProgram("RuvoTrayDemo.exe", arguments); }
 
 TEST(DemoProgram, HelpPrintsTheUsageAndExitsZero) {
     for (const char* arguments : {"--help", "-h", "--plugins pan --help WiFi", "--help --lang de"}) {
@@ -103,5 +105,11 @@ TEST(DemoProgram, LanguageItDoesNotRunUnderIsAnError) {
     EXPECT_EQ(run.exitCode, 2u);
     EXPECT_EQ(run.err, error);
     EXPECT_EQ(run.out, "");
+}
+TEST(DemoCrashExit, PrintsTheExceptionAndExitsThree) {
+    const DemoRun run = RunProgram("demo_crash_exit_probe.exe", "");
+    EXPECT_EQ(run.exitCode, 3u);
+    EXPECT_EQ(run.err.rfind("RuvoTrayDemo: unhandled exception 0xC0000005 at ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 }  // namespace
