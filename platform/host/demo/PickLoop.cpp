@@ -24,12 +24,13 @@ bool CPickLoop::Pick(const std::string& pick) {
         ReportDemoError(m_err, error);
         return false;
     }
+    // Read first: the pick may relabel or remove its item.
+    std::string label;
+    m_host.Tray().Menu().GetItemText(id, &label);
     if (!m_host.PickTrayMenuItem(id)) {
         ReportDemoError(m_err, "pick \"" + pick + "\": item " + std::to_string(id) + " is disabled");
         return false;
     }
-    std::string label;
-    m_host.Tray().Menu().GetItemText(id, &label);
     ShowTray("picked \"" + VisibleMenuText(label) + "\" [" + std::to_string(id) + "]");
     return true;
 }
