@@ -11,3 +11,12 @@ MenuEntry ReadMenuEntry(HMENU menu, int position) {
     entry.text = text;
     return entry;
 }
+
+std::string VisibleMenuText(const std::string& text) {
+    std::string visible;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        visible += text[i];
+    }
+    return visible;
+}

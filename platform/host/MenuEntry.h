@@ -20,6 +20,9 @@ struct MenuEntry {
 
 MenuEntry ReadMenuEntry(HMENU menu, int position);
 
+// The text as a user sees it: each mnemonic '&' dropped, "&&" shown as '&'.
+std::string VisibleMenuText(const std::string& text);
+
 // Visits every entry of the tree depth first, a submenu's entries right
 // after the entry that opens it, until visit answers true. True when it did.
 template <class Visit>

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+#include <functional>
 #include <string>
 
 class CHostTray;
@@ -18,3 +20,13 @@ class CHostTray;
 //       Connect >           (submenu)
 //           Profile (disabled)
 std::string RenderTray(const CHostTray& tray);
+
+// What a host that takes picks shows besides: each item's id after its text
+// ("WiFi On [34787]"), and whose icon the tray shows ("0x1234 (WiFi)").
+struct TrayRenderOptions {
+    bool showIds = false;
+    // The icon's owner, or the empty text when unknown.
+    std::function<std::string(HICON icon)> nameIcon;
+};
+
+std::string RenderTray(const CHostTray& tray, const TrayRenderOptions& options);

@@ -1,5 +1,7 @@
 #include "PanTrayWnd.h"
 #include "FrameworkAccess.h"
+#include "PanLabels.h"
+#include "SampleLabels.h"
 #include "resource.h"
 
 namespace {
@@ -17,6 +19,6 @@ END_MESSAGE_MAP()
 CPanTrayWnd::CPanTrayWnd() : CSampleTrayWnd(kPanRadio) {}
 
 void CPanTrayWnd::BuildTrayMenu(CFrameworkAccess& access, const CSamplePluginSettings&) {
-    access.InsertTrayMenuItem("", "Ostrel &Devices...", ID_PAN_DEVICES, -1);
-    access.InsertTrayMenuItem("", "&Pair a Device...", ID_PAN_PAIR_DEVICE, -1);
+    access.InsertTrayMenuItem("", SampleLabel(IDS_PAN_SAMPLE_DEVICES).c_str(), ID_PAN_DEVICES, -1);
+    access.InsertTrayMenuItem("", SampleLabel(IDS_PAN_SAMPLE_PAIR_DEVICE).c_str(), ID_PAN_PAIR_DEVICE, -1);
 }

@@ -1,0 +1,66 @@
+#include "PickLoop.h"
+#include "CWnd.h"
+#include "DemoMessages.h"
+#include "DemoTrayView.h"
+#include "HostFramework.h"
+#include "MenuEntry.h"
+#include "TrayPick.h"
+
+CPickLoop::CPickLoop(CHostFramework& host, CWnd* pluginWindow, std::ostream& out, std::ostream& err)
+    : m_host(host), m_window(pluginWindow), m_out(out), m_err(err) {
+    // Modules built apart read the handle straight from the window object.
+    m_host.SetPluginWindow(pluginWindow != nullptr ? pluginWindow->m_hWnd : nullptr);
+}
+
+void CPickLoop::ShowTray(const std::string& heading) {
+    PumpMessages();
+    m_out << "== " << heading << " ==\n" << ShowDemoTray(m_host.Tray()) << std::flush;
+}
+
+bool CPickLoop::Pick(const std::string& pick) {
+    UINT id = 0;
+    std::string error;
+    if (!FindPickedItem(m_host.Tray().Menu(), pick, &id, &error)) {
+        ReportDemoError(m_err, error);
+        return false;
+    }
+    // Read first: the pick may relabel or remove its item.
+    std::string label;
+    m_host.Tray().Menu().GetItemText(id, &label);
+    if (!m_host.PickTrayMenuItem(id)) {
+        ReportDemoError(m_err, "pick \"" + pick + "\": item " + std::to_string(id) + " is disabled");
+        return false;
+    }
+    ShowTray("picked \"" + VisibleMenuText(label) + "\" [" + std::to_string(id) + "]");
+    return true;
+}
+
+bool CPickLoop::PickAll(const std::vector<std::string>& picks) {
+    for (const std::string& pick : picks) {
+        if (!Pick(pick)) return false;
+    }
+    return true;
+}
+
+void CPickLoop::Prompt(std::istream& in) {
+    std::string line;
+    for (;;) {
+        m_out << "pick (a label or an id; an empty line ends)> " << std::flush;
+        if (!std::getline(in, line)) {
+            m_out << '\n';
+            return;
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) return;
+        Pick(line);
+    }
+}
+
+void CPickLoop::PumpMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (m_window != nullptr && m_window->PreTranslateMessage(&msg)) continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+}

@@ -1,0 +1,34 @@
+#include "ScratchRegistry.h"
+#include <stdexcept>
+
+namespace {
+HKEY CreateScratchKey(const std::string& path) {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                          nullptr, &key, nullptr) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot create the scratch registry key " + path);
+    }
+    return key;
+}
+}  // namespace
+
+CScratchRegistry::CScratchRegistry(const char* owner)
+    : m_root(std::string("Software\\") + owner + "\\" + std::to_string(::GetCurrentProcessId())) {
+    m_machine = CreateScratchKey(m_root + "\\HKLM");
+    m_user = CreateScratchKey(m_root + "\\HKCU");
+    ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine);
+    ::RegOverridePredefKey(HKEY_CURRENT_USER, m_user);
+}
+
+CScratchRegistry::~CScratchRegistry() {
+    ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    ::RegCloseKey(m_machine);
+    ::RegCloseKey(m_user);
+    ::RegDeleteTreeA(HKEY_CURRENT_USER, m_root.c_str());
+}
+
+void CScratchRegistry::Clear() {
+    ::RegDeleteTreeA(m_machine, nullptr);
+    ::RegDeleteTreeA(m_user, nullptr);
+}

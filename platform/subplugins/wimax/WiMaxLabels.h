@@ -1,0 +1,7 @@
+#pragma once
+// String ids of the WiMAX sample's menu labels (WiMAXTray.rc).
+#define IDS_WIMAX_SAMPLE_CONNECT 101
+#define IDS_WIMAX_SAMPLE_HOME_OPERATOR 102
+#define IDS_WIMAX_SAMPLE_DISCONNECT 103
+#define IDS_WIMAX_SAMPLE_ACTIVATE 104
+#define IDS_WIMAX_SAMPLE_NETWORK_INFO 105

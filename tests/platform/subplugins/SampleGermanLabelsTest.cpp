@@ -1,0 +1,104 @@
+// Under a German user interface (this program runs under LC_ALL=de_DE.UTF-8)
+// the samples label their menus from their German string sets, and the labels
+// that the combined tray relabels are exactly the German language module's
+// strings that it compares them with.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "HostFramework.h"
+#include "IsolatedRegistry.h"
+#include "RequestSequence.h"
+#include "SampleSubPluginSupport.h"
+
+namespace {
+constexpr FrameworkResult OK = FWK_S_SUCCESS;
+
+struct GermanSample {
+    const char* dll;
+    std::vector<ExpectedRequest> menu;  // the tray menu requests of Create
+};
+
+const GermanSample kSamples[] = {
+    {"TalvexTray.dll",
+     {
+         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Mit &Profil verbinden\" position=0", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Mit &Profil verbinden\" text=\"Heimnetz\" id=34800 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi ein, 802.11&a aus\" id=34789 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi-&Diagnose\" id=34827 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Profile &verwalten...\" id=34792 position=-1", OK},
+     }},
+    {"WiMAXTray.dll",
+     {
+         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Verbinden\" position=0", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Verbinden\" text=\"Heimanbieter\" id=36120 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Verbinden\" text=\"Trennen\" id=36104 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=36103 text=\"Aktivieren\"", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiMAX-&Netzinfo\" id=36110 position=0", OK},
+     }},
+    {"PANTray.dll",
+     {
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Ostrel-&Verbindungen...\" id=38020 position=-1", OK},
+         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"&Koppeln...\" id=38021 position=-1", OK},
+     }},
+};
+
+// The samples' menus as a plain host records them (the WiFi profile submenu
+// named by its text).
+std::vector<HostRequest> CreateOnHost(const char* dll) {
+    IsolatedRegistry::Instance().Clear();
+    SetSampleNumber("WiFi", "SubmenuById", 0);
+    CHostFramework host;
+    LoadedSamplePlugin sample(dll);
+    EXPECT_TRUE(sample.IsLoaded()) << dll;
+    if (!sample.IsLoaded()) return {};
+    EXPECT_NE(sample.Plugin().Create(host.Access(), nullptr), nullptr) << dll;
+    std::vector<HostRequest> requests = host.Requests();
+    sample.Plugin().Shutdown(host.Access(), 0);
+    return requests;
+}
+
+TEST(SampleGermanLabels, RunUnderTheGermanUserInterface) {
+    ASSERT_EQ(::GetUserDefaultUILanguage(), 0x0407);
+    ASSERT_EQ(::GetSystemDefaultLangID(), 0x0407);
+}
+
+TEST(SampleGermanLabels, MenusAreBuiltFromTheGermanSets) {
+    for (const GermanSample& sample : kSamples) {
+        SCOPED_TRACE(sample.dll);
+        const std::vector<HostRequest> requests = CreateOnHost(sample.dll);
+        const size_t menuRequests = std::min(requests.size(), sample.menu.size());
+        EXPECT_TRUE(RequestsMatch({requests.begin(), requests.begin() + menuRequests}, sample.menu));
+    }
+}
+
+// Both sides of the combined tray's comparison come from its German module.
+TEST(SampleGermanLabels, RelabelledOnesAreTheGermanModulesStrings) {
+    HMODULE german = ::LoadLibraryExA("OznyDEU.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(german, nullptr);
+    auto moduleString = [german](UINT id) {
+        char text[256] = {};
+        EXPECT_GT(::LoadStringA(german, id, text, sizeof text), 0) << id;
+        return std::string(text);
+    };
+    const struct {
+        const char* dll;
+        size_t request;  // its index among the sample's requests
+        std::string fields;
+    } rows[] = {
+        {"TalvexTray.dll", 0, "menu=\"\" submenu=\"" + moduleString(1024) + "\" position=0"},
+        {"TalvexTray.dll", 2, "menu=\"\" text=\"" + moduleString(1027) + "\" id=34789 position=-1"},
+        {"WiMAXTray.dll", 0, "menu=\"\" submenu=\"" + moduleString(1025) + "\" position=0"},
+        {"WiMAXTray.dll", 2,
+         "menu=\"" + moduleString(1025) + "\" text=\"" + moduleString(1026) + "\" id=36104 position=-1"},
+        {"WiMAXTray.dll", 3, "id=36103 text=\"" + moduleString(1028) + "\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fields);
+        const std::vector<HostRequest> requests = CreateOnHost(row.dll);
+        ASSERT_GT(requests.size(), row.request);
+        EXPECT_EQ(requests[row.request].fields, row.fields);
+    }
+    ::FreeLibrary(german);
+}
+}  // namespace
