@@ -1,67 +1,25 @@
-#include "RuvoTrayFwkPlugin.h"
+// The plug-in object's life as the host drives it: Initialize, Create,
+// Shutdown, and the identity answers.
+#include <cstring>
 #include <new>
-#include "PluginType.h"
+#include "Coexistence.h"
+#include "FrameworkAccess.h"
+#include "ManageState.h"
 #include "PluginContext.h"
-#include "PluginKeywords.h"
-#include "PluginLibraryPath.h"
-#include "RegApi.h"
+#include "RuvoTrayDlg.h"
+#include "RuvoTrayFwkPlugin.h"
+#include "resource.h"
 
 namespace {
-const char kBaseKey[] = "SOFTWARE\\KOVRA\\Cordavel";
-const char kSettingsKey[] = "SOFTWARE\\KOVRA\\Cordavel\\AppFramework\\Settings";
-const char kAppFrameworkKey[] = "SOFTWARE\\KOVRA\\Cordavel\\AppFramework";
-// Bit value that a sub-plug-in's "SupportedFramework" must carry.
-constexpr UINT kThisFramework = 2;
-
-// Texts are read into zero-filled MAX_PATH buffers with one byte kept back,
-// so they always end in a zero byte.
-bool ReadText(CRegApi& key, const char* name, char (&buffer)[MAX_PATH], unsigned long& dataSize) {
-    dataSize = MAX_PATH - 1;
-    return key.QueryValue(name, buffer, dataSize) == 0;
+// The whole text with its terminator when it is shorter than size, else
+// nothing: the host's rule for the identity slots.
+void CopyIdentityText(const char* text, char* buf, int size) {
+    const int length = static_cast<int>(std::strlen(text));
+    if (buf != nullptr && length < size) std::memcpy(buf, text, static_cast<size_t>(length) + 1);
 }
 
-bool ReadNumber(CRegApi& key, const char* name, UINT& value) {
-    long number = 0;
-    if (key.QueryValue(name, number) != 0) return false;
-    value = static_cast<UINT>(number);
-    return true;
-}
-
-bool ReadCommonDir(char (&commonDir)[MAX_PATH]) {
-    CRegApi base;
-    if (base.OpenKey(HKEY_LOCAL_MACHINE, kBaseKey, KEY_READ) != 0) return false;
-    unsigned long size = 0;
-    const bool read = ReadText(base, "CommonDir", commonDir, size);
-    base.CloseKey();
-    return read;
-}
-
-CString EntryKeyPath(UINT n) {
-    CString path;
-    path.Format("%s\\%s%u", kAppFrameworkKey, "Plugin-", n);
-    return path;
-}
-
-// Stops at the first missing value: the values after it are not read.
-bool ReadEntryValues(CRegApi& entry, CPluginContext& context, const char* commonDir) {
-    char name[MAX_PATH] = {};
-    unsigned long nameSize = 0;
-    if (!ReadText(entry, "PluginName", name, nameSize) || nameSize == 0) return false;
-    context.SetName(name);
-
-    UINT supported = 0;
-    if (!ReadNumber(entry, "SupportedFramework", supported)) return false;
-    context.SetSupportedFramework(supported);
-
-    char dllName[MAX_PATH] = {};
-    unsigned long dllNameSize = 0;
-    if (!ReadText(entry, "FullyQualifiedDllName", dllName, dllNameSize)) return false;
-    context.SetDllPath(PluginLibraryPath(commonDir, dllName));
-
-    UINT instances = 0;
-    if (!ReadNumber(entry, "TaskTrayInstances", instances)) return false;
-    context.SetTaskTrayInstances(instances);
-    return true;
+void SetWord(UINT* word, UINT value) {
+    if (word != nullptr) *word = value;
 }
 }  // namespace
 
@@ -72,89 +30,164 @@ CRuvoTrayFwkPlugin::CRuvoTrayFwkPlugin()
       m_nAvailablePlugins(0),
       m_pWiFiPlugin(nullptr),
       m_pWiMaxPlugin(nullptr),
-      m_pPanPlugin(nullptr) {}
-
-bool CRuvoTrayFwkPlugin::ReadFrameworkSettings() {
-    CRegApi settings;
-    if (settings.OpenKey(HKEY_LOCAL_MACHINE, kSettingsKey, KEY_READ) != 0) return false;
-    const bool read = ReadNumber(settings, "AvailablePlugins", m_nAvailablePlugins);
-    settings.CloseKey();
-    return read;
+      m_pPanPlugin(nullptr) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
 }
 
-// "CommonDir" is read again for every entry.
-bool CRuvoTrayFwkPlugin::ReadPluginInfo(CPluginContext* context, UINT n) {
-    if (context == nullptr) return false;
-    char commonDir[MAX_PATH] = {};
-    if (!ReadCommonDir(commonDir)) return false;
-
-    CRegApi entry;
-    if (entry.OpenKey(HKEY_LOCAL_MACHINE, EntryKeyPath(n), KEY_READ) != 0) return false;
-    const bool read = ReadEntryValues(entry, *context, commonDir);
-    entry.CloseKey();
-    return read;
+CRuvoTrayFwkPlugin::~CRuvoTrayFwkPlugin() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    ReleaseAll();
 }
 
-int CRuvoTrayFwkPlugin::LoadPlugins() {
-    int loaded = 0;
-    if (!ReadFrameworkSettings() || m_nAvailablePlugins == 0) return 0;
-    // Ends on the count itself, so every number is visited once, even UINT_MAX.
-    for (UINT n = 1;; ++n) {
-        CPluginContext* context = new (std::nothrow) CPluginContext;
-        if (context != nullptr) {
-            if (KeepPlugin(context, n)) {
-                ++loaded;
-            } else {
-                delete context;
-            }
-        }
-        if (n == m_nAvailablePlugins) break;
-    }
-    return loaded;
+void* CRuvoTrayFwkPlugin::ScalarDeletingDestructor(UINT flags) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return IFrameworkPlugin::ScalarDeletingDestructor(flags);
 }
 
-// Running short of memory anywhere drops the entry like any other failure;
-// the caller deletes the context with whatever it holds by then.
-bool CRuvoTrayFwkPlugin::KeepPlugin(CPluginContext* context, UINT n) {
+bool CRuvoTrayFwkPlugin::Initialize(CFrameworkAccess*, UINT* out) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    SetWord(out, 0);
+    // A second Initialize would list the sub-plug-ins twice.
+    if (m_pCoexistence != nullptr || !m_arrPlugins.IsEmpty()) return false;
     try {
-        if (!ReadPluginInfo(context, n) || (context->m_nSupportedFramework & kThisFramework) == 0) return false;
-        CPluginContext** slot = FreeKindSlotFor(context->m_strName);
-        if (slot == nullptr || !context->LoadPlugin()) return false;
-        m_arrPlugins.Add(context);
-        *slot = context;
-        return true;
-    } catch (const std::bad_alloc&) {
+        return InitializeAll();
+    } catch (...) {
         return false;
     }
 }
 
-CPluginContext** CRuvoTrayFwkPlugin::FreeKindSlotFor(const CString& name) {
-    const struct {
-        CPluginContext** slot;
-        PluginType type;
-    } slots[] = {
-        {&m_pWiFiPlugin, PLUGIN_TYPE_WIFI},
-        {&m_pWiMaxPlugin, PLUGIN_TYPE_WIMAX},
-        {&m_pPanPlugin, PLUGIN_TYPE_PAN},
-    };
-    for (const auto& candidate : slots) {
-        if (*candidate.slot == nullptr && NameHasKeyword(name, candidate.type)) return candidate.slot;
+bool CRuvoTrayFwkPlugin::InitializeAll() {
+    if (LoadPlugins() == 0) return false;
+    m_pCoexistence = new (std::nothrow) CCoexistence(&m_arrPlugins);
+    if (m_pCoexistence == nullptr || !m_pCoexistence->Initialize()) return false;
+    for (INT_PTR i = 0; i < m_arrPlugins.GetSize(); ++i) {
+        if (m_arrPlugins[i] != nullptr) m_arrPlugins[i]->InitializePlugin();
     }
-    return nullptr;
+    return true;
 }
 
-// Entries are cleared as they go, so no later sub-plug-in's shutdown can
-// reach a context already deleted through the list.
-void CRuvoTrayFwkPlugin::ReleasePlugins() {
-    for (INT_PTR i = 0; i < m_arrPlugins.GetSize(); ++i) {
-        CPluginContext* context = m_arrPlugins[i];
-        if (context == nullptr) continue;
-        context->ShutdownPlugin();
-        delete context;
-        m_arrPlugins.SetAt(i, nullptr);
+CWnd* CRuvoTrayFwkPlugin::Create(CFrameworkAccess* access, UINT* out) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    SetWord(out, 1);
+    // Without a coexistence object the tray window would call through NULL;
+    // a second Create would leave the first window behind.
+    if (access == nullptr || m_pCoexistence == nullptr || m_pParentWnd != nullptr || m_pTrayDlg != nullptr) {
+        return nullptr;
     }
-    m_arrPlugins.RemoveAll();
-    m_pWiFiPlugin = nullptr;
-    m_pWiMaxPlugin = nullptr;
-    m_pPanPlugin = nullptr;
+    try {
+        return CreateAll(access);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+CWnd* CRuvoTrayFwkPlugin::CreateAll(CFrameworkAccess* access) {
+    m_pParentWnd = new (std::nothrow) CWnd;
+    if (m_pParentWnd == nullptr) return nullptr;
+    m_pParentWnd->Attach(access->ParentWindow());
+
+    if (!CreateTrayWindow(access)) return nullptr;
+
+    RECT rect = {};
+    ::GetWindowRect(m_pTrayDlg->m_hWnd, &rect);
+    access->ResizeWindow(rect.right - rect.left, rect.bottom - rect.top, m_pTrayDlg->m_hWnd);
+    access->ShowStatusBar(FALSE);
+
+    StartPlugins(access);
+    m_pCoexistence->DetectXORAdapter();
+    m_pTrayDlg->RemoveBothRadiosOnItem();
+    return m_pTrayDlg;
+}
+
+// The window's creation builds the combined menu and refreshes the tray, so
+// everything it reads is handed over first.
+bool CRuvoTrayFwkPlugin::CreateTrayWindow(CFrameworkAccess* access) {
+    m_pTrayDlg = new (std::nothrow) CRuvoTrayDlg(m_pParentWnd, &m_arrPlugins);
+    if (m_pTrayDlg == nullptr) return false;
+    m_pTrayDlg->SetFrameworkAccess(access);
+    m_pTrayDlg->SetCoexistence(m_pCoexistence);
+    m_pCoexistence->SetNotifyWindow(m_pTrayDlg);
+    if (m_pTrayDlg->Create(IDD_COMBINED_TRAY, m_pParentWnd)) return true;
+
+    m_pTrayDlg->DestroyWindow();
+    m_pCoexistence->SetNotifyWindow(nullptr);
+    delete m_pTrayDlg;
+    m_pTrayDlg = nullptr;
+    return false;
+}
+
+// Always WiFi, WiMAX, PAN, whatever the registry order.
+void CRuvoTrayFwkPlugin::StartPlugins(CFrameworkAccess* access) {
+    for (CPluginContext* context : {m_pWiFiPlugin, m_pWiMaxPlugin, m_pPanPlugin}) {
+        if (context != nullptr) context->CreatePluginWindow(access, m_pCoexistence, m_pTrayDlg);
+    }
+}
+
+void CRuvoTrayFwkPlugin::Notify(void*) { AFX_MANAGE_STATE(AfxGetStaticModuleState()); }
+
+bool CRuvoTrayFwkPlugin::QueryFlagA() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return false;
+}
+
+bool CRuvoTrayFwkPlugin::Shutdown(CFrameworkAccess*, UINT) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    ReleaseAll();
+    return true;
+}
+
+// Every sub-plug-in goes while the window, the wrapper and the coexistence
+// object it may still call still exist.
+void CRuvoTrayFwkPlugin::ReleaseAll() {
+    ReleasePlugins();
+    if (m_pCoexistence != nullptr) {
+        delete m_pCoexistence;
+        m_pCoexistence = nullptr;
+    }
+    if (m_pTrayDlg != nullptr) {
+        m_pTrayDlg->DestroyWindow();
+        delete m_pTrayDlg;
+        m_pTrayDlg = nullptr;
+    }
+    if (m_pParentWnd != nullptr) {
+        m_pParentWnd->Detach();
+        delete m_pParentWnd;
+        m_pParentWnd = nullptr;
+    }
+}
+
+void CRuvoTrayFwkPlugin::GetPluginName(char* buf, int size) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CopyIdentityText("Kovra Wireless Tray", buf, size);
+}
+
+void CRuvoTrayFwkPlugin::GetWindowClassName(char* buf, int size) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CopyIdentityText("Wireless Tray Class", buf, size);
+}
+
+void CRuvoTrayFwkPlugin::GetDisplayName(char* buf, int size) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CopyIdentityText("Kovra(R) Wireless Tray", buf, size);
+}
+
+void CRuvoTrayFwkPlugin::GetPluginVersion(char* buf, int size) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CopyIdentityText("1.0.0.0", buf, size);
+}
+
+UINT CRuvoTrayFwkPlugin::GetSupportedFramework() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return 2;
+}
+
+void CRuvoTrayFwkPlugin::GetNumberPair(UINT* first, UINT* second) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    SetWord(first, 0);
+    SetWord(second, 1);
+}
+
+bool CRuvoTrayFwkPlugin::QueryFlagC() {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return false;
 }

@@ -2,16 +2,34 @@
 #include <windows.h>
 #include "CArray.h"
 #include "CString.h"
+#include "IFrameworkPlugin.h"
 
 class CCoexistence;
 class CPluginContext;
 class CRuvoTrayDlg;
 class CWnd;
 
-// The combined tray plug-in object: finds, loads and owns the sub-plug-ins.
-class CRuvoTrayFwkPlugin {
+// The combined tray plug-in object that the host drives: finds, loads and
+// owns the sub-plug-ins, the coexistence object and the combined tray window.
+class CRuvoTrayFwkPlugin : public IFrameworkPlugin {
 public:
     CRuvoTrayFwkPlugin();
+    // Releases whatever a missing Shutdown left behind, as Shutdown would.
+    ~CRuvoTrayFwkPlugin() override;
+
+    void* ScalarDeletingDestructor(UINT flags) override;
+    bool Initialize(CFrameworkAccess* access, UINT* out) override;
+    CWnd* Create(CFrameworkAccess* access, UINT* out) override;
+    void Notify(void* data) override;
+    bool QueryFlagA() override;
+    bool Shutdown(CFrameworkAccess* access, UINT reserved) override;
+    void GetPluginName(char* buf, int size) override;
+    void GetWindowClassName(char* buf, int size) override;
+    void GetDisplayName(char* buf, int size) override;
+    void GetPluginVersion(char* buf, int size) override;
+    UINT GetSupportedFramework() override;
+    void GetNumberPair(UINT* first, UINT* second) override;
+    bool QueryFlagC() override;
 
     // Discovery: lists at most one sub-plug-in of each kind, in registry
     // order, and answers how many it listed (0 to 3).
@@ -20,22 +38,27 @@ public:
     bool ReadFrameworkSettings();
     // Fills the context from registry entry n; false when any value is missing.
     bool ReadPluginInfo(CPluginContext* context, UINT n);
-
     // Shuts down and deletes every listed sub-plug-in in list order, then
     // empties the list and the kind slots.
     void ReleasePlugins();
 
-    CRuvoTrayDlg* m_pTrayDlg;
-    CWnd* m_pParentWnd;
-    CCoexistence* m_pCoexistence;
-    // Others keep the list's address: it stays in place inside the object.
+    CRuvoTrayDlg* m_pTrayDlg;        // owned: made by Create, destroyed and deleted by Shutdown
+    CWnd* m_pParentWnd;              // owned wrapper of the host's window: detached and deleted by Shutdown
+    CCoexistence* m_pCoexistence;    // owned: made by Initialize, deleted by Shutdown
+    // Owns its contexts; others keep the list's address, so it stays in place.
     CArray<CPluginContext*, CPluginContext*> m_arrPlugins;
     UINT m_nAvailablePlugins;
-    CPluginContext* m_pWiFiPlugin;
-    CPluginContext* m_pWiMaxPlugin;
-    CPluginContext* m_pPanPlugin;
+    CPluginContext* m_pWiFiPlugin;   // borrowed: an entry of m_arrPlugins, or NULL
+    CPluginContext* m_pWiMaxPlugin;  // borrowed: an entry of m_arrPlugins, or NULL
+    CPluginContext* m_pPanPlugin;    // borrowed: an entry of m_arrPlugins, or NULL
 
 private:
+    bool InitializeAll();
+    CWnd* CreateAll(CFrameworkAccess* access);
+    bool CreateTrayWindow(CFrameworkAccess* access);
+    void StartPlugins(CFrameworkAccess* access);
+    void ReleaseAll();
+
     // The first empty kind slot whose keyword occurs in the name, or NULL.
     CPluginContext** FreeKindSlotFor(const CString& name);
     // Lists the context of entry n in its kind slot when the entry supports
