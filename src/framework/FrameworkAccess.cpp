@@ -111,16 +111,25 @@ void CFrameworkAccess::CloseLock() {
 // get the lock: nothing written, nothing sent. The test runs under the lock,
 // right before the fields are written, so that a window destroyed while the
 // request waited is caught as well.
-bool CFrameworkAccess::LockForRequest(const char* label) {
-    if (!AcquireLock(label)) return false;
-    if (::IsWindow(m_block.targetWindow)) return true;
+CFrameworkAccess::RequestGate CFrameworkAccess::OpenRequest(const char* label) {
+    if (!AcquireLock(label)) return RequestGate::LockNotObtained;
+    if (::IsWindow(m_block.targetWindow)) return RequestGate::Open;
     ReleaseLock(label);
-    return false;
+    return RequestGate::TargetMissing;
 }
 
-template <class Answer, class Fill, class Read>
-Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read) {
-    if (!LockForRequest(label)) return failure;
+template <class Answer, class Fill, class Read, class Missing>
+Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read,
+                                  Missing targetMissing) {
+    switch (OpenRequest(label)) {
+    case RequestGate::LockNotObtained:
+        return failure;
+    case RequestGate::TargetMissing:
+        targetMissing();
+        return failure;
+    case RequestGate::Open:
+        break;
+    }
     // Released however the exchange ends: an exception from the receiving
     // window procedure can come back through SendMessageA.
     struct HeldLock {
@@ -133,15 +142,21 @@ Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, A
     return read();
 }
 
-template <class Fill, class Read>
-FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read) {
+template <class Fill, class Read, class Missing>
+FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read,
+                                          Missing targetMissing) {
     return Exchange(
         label, command, FWK_E_FAIL,
         [&] {
             fill();
             m_block.result = FWK_S_SUCCESS;
         },
-        [&] { return read(m_block.result); });
+        [&] { return read(m_block.result); }, targetMissing);
+}
+
+template <class Fill, class Read>
+FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read) {
+    return Request(label, command, fill, read, [] {});
 }
 
 template <class Fill>
@@ -242,16 +257,17 @@ FrameworkResult CFrameworkAccess::SetAdapter(UINT adapter) {
     return Request("SetAdapter", FWK_CMD_SET_ADAPTER, [&] { m_block.adapter = adapter; });
 }
 
+// Without a target window the caller still gets the cleared value; a
+// request that did not get the lock writes nothing at all.
 FrameworkResult CFrameworkAccess::GetAdapter(UINT* adapter) {
     if (adapter == nullptr) return FWK_E_FAIL;
-    // A request that is not sent answers the cleared value as well.
-    *adapter = 0;
     return Request(
         "GetAdapter", FWK_CMD_GET_ADAPTER, [&] { m_block.adapter = 0; },
         [&](FrameworkResult result) {
             *adapter = m_block.adapter;
             return result;
-        });
+        },
+        [&] { *adapter = 0; });
 }
 
 FrameworkResult CFrameworkAccess::SetHomePlugin(const char* name) {
@@ -363,7 +379,7 @@ FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* 
                                                  UINT d, BYTE e, BYTE f, BYTE g, uint64_t h,
                                                  const BalloonExtraData* extra) {
     static const char label[] = "SetTrayBalloon";
-    if (!LockForRequest(label)) return FWK_E_FAIL;
+    if (OpenRequest(label) != RequestGate::Open) return FWK_E_FAIL;
     const FrameworkResult result = SendBalloon(text1, text2, a, b, c, d, e, f, g, h, extra);
     ReleaseLock(label);
     return result;
@@ -406,7 +422,7 @@ BYTE CFrameworkAccess::IsTaskTrayOperatingMode() {
     // The only request whose result field is neither preset nor read.
     return Exchange(
         "IsTaskTrayOperatingMode", FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, BYTE{0}, [&] { m_block.taskTrayMode = 0; },
-        [&] { return m_block.taskTrayMode; });
+        [&] { return m_block.taskTrayMode; }, [] {});
 }
 
 FrameworkResult CFrameworkAccess::GetPlginCmdlineString(char* buffer, int* size) {

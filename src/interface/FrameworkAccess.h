@@ -138,10 +138,17 @@ protected:
     FrameworkRequestBlock m_block;
 
 private:
+    // Whether a request may go out: only with the lock held and the target
+    // window there.
+    enum class RequestGate { Open, LockNotObtained, TargetMissing };
+
     // The request procedure that every requesting operation shares.
-    bool LockForRequest(const char* label);
-    template <class Answer, class Fill, class Read>
-    Answer Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read);
+    RequestGate OpenRequest(const char* label);
+    template <class Answer, class Fill, class Read, class Missing>
+    Answer Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read,
+                    Missing targetMissing);
+    template <class Fill, class Read, class Missing>
+    FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill, Read read, Missing targetMissing);
     template <class Fill, class Read>
     FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill, Read read);
     template <class Fill>
