@@ -5,6 +5,7 @@
 #include "AllocationCounter.h"
 #include "DiscoveryFixture.h"
 #include "PluginInstallation.h"
+#include "PluginLibraryPath.h"
 #include "RuvoTrayFwkPlugin.h"
 #include "SubPluginDoubleProtocol.h"
 
@@ -123,6 +124,28 @@ TEST_P(PluginDiscovery, ListsTheExpectedSubPlugins) { RunDiscoveryCase(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Registry, PluginDiscovery, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DiscoveryCase>& info) { return info.param.title; });
+
+// The file name is what follows the last backslash, slash or drive colon; a
+// colon anywhere else belongs to the name.
+TEST(PluginLibraryPath, FileNameFollowsTheLastBackslashSlashOrDriveColon) {
+    const struct {
+        const char* dllName;
+        const char* path;
+    } rows[] = {
+        {"D:\\Other\\one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"D:/Other/Place\\one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"D:one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"Other\\lib:v2.dll", "C:\\Common\\FrameworkPlugins\\lib:v2.dll"},
+        {"D:lib:v2.dll", "C:\\Common\\FrameworkPlugins\\lib:v2.dll"},
+        // No drive, so no split; PathAppendA refuses the name, so the value whole.
+        {"1:one.dll", "1:one.dll"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dllName);
+        EXPECT_STREQ(row.path, PluginLibraryPath("C:\\Common", row.dllName));
+    }
+}
 
 // Running short of memory at any allocation of the scan drops the entry
 // being read, like any other failure: nothing is thrown at the caller (the
