@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 namespace {
+const std::string kScratchRoot = "Software\\RuvoTrayTests";
+
 IsolatedRegistry* g_instance = nullptr;
 
 HKEY CreateScratchKey(const std::string& path) {
@@ -16,10 +18,9 @@ HKEY CreateScratchKey(const std::string& path) {
 }
 }  // namespace
 
-IsolatedRegistry::IsolatedRegistry() {
-    char pid[32];
-    std::snprintf(pid, sizeof pid, "%lu", GetCurrentProcessId());
-    m_root = std::string("Software\\RuvoTrayTests\\") + pid;
+IsolatedRegistry::IsolatedRegistry() : m_claim("registry") {
+    ScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, kScratchRoot);
+    m_root = kScratchRoot + "\\" + m_claim.Name();
     m_machine = CreateScratchKey(m_root + "\\HKLM");
     m_user = CreateScratchKey(m_root + "\\HKCU");
     RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine);

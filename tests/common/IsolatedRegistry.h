@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "ScratchClaim.h"
 
 // Redirects HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER of this process to fresh
 // scratch keys, so test programs can run side by side and leave nothing behind.
@@ -21,6 +22,7 @@ public:
     static IsolatedRegistry& Instance();
 
 private:
+    ScratchClaim m_claim;  // first in, last out: held while the keys exist
     std::string m_root;
     HKEY m_machine = nullptr;
     HKEY m_user = nullptr;
