@@ -37,7 +37,7 @@ public:
     bool RenameItem(UINT id, const char* text);
     bool CheckItem(UINT id, bool check);
     bool CheckRadioItems(UINT firstId, UINT lastId, UINT checkId);
-    bool CheckRadioItemsAt(const char* submenu, int first, int last, int check);
+    bool CheckRadioItemsAt(const char* submenu, int firstPosition, int lastPosition, int checkPosition);
     bool SetDefaultItem(UINT id);
 
     bool GetItemText(UINT id, std::string* text) const;

@@ -333,20 +333,21 @@ FrameworkResult CFrameworkAccess::CheckTrayMenuItem(UINT id, BOOL check) {
     return Request("CheckTrayMenuItem", FWK_CMD_CHECK_TRAY_MENU_ITEM, [&] { FillItemCheck(m_block, id, check); });
 }
 
-FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check) {
+FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT firstPosition, UINT lastPosition,
+                                                         UINT checkPosition) {
     return Request("CheckTrayMenuRadioItem 4", FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, [&] {
         CopyAnsiText(m_block.menuName, submenu);
-        m_block.radioFirstItem = first;
-        m_block.radioLastItem = last;
-        m_block.radioCheckItem = check;
+        m_block.radioFirstPosition = firstPosition;
+        m_block.radioLastPosition = lastPosition;
+        m_block.radioCheckPosition = checkPosition;
     });
 }
 
-FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(UINT first, UINT last, UINT check) {
+FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(UINT firstId, UINT lastId, UINT checkId) {
     return Request("CheckTrayMenuRadioItem 3", FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3, [&] {
-        m_block.radioFirstId = first;
-        m_block.radioLastId = last;
-        m_block.itemId = check;
+        m_block.radioFirstId = firstId;
+        m_block.radioLastId = lastId;
+        m_block.itemId = checkId;
     });
 }
 
@@ -375,12 +376,13 @@ FrameworkResult CFrameworkAccess::GetTrayMenuItemText(UINT id, char* buffer, int
         [&](FrameworkResult result) { return HandOutText(m_block.itemText, sizeof m_block.itemText, buffer, size, result); });
 }
 
-FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c,
-                                                 UINT d, BYTE e, BYTE f, BYTE g, uint64_t h,
-                                                 const BalloonExtraData* extra) {
+FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                                 UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                                 uint64_t valueH, const BalloonExtraData* extra) {
     static const char label[] = "SetTrayBalloon";
     if (OpenRequest(label) != RequestGate::Open) return FWK_E_FAIL;
-    const FrameworkResult result = SendBalloon(text1, text2, a, b, c, d, e, f, g, h, extra);
+    const FrameworkResult result =
+        SendBalloon(text1, text2, valueA, valueB, valueC, valueD, flagE, flagF, flagG, valueH, extra);
     ReleaseLock(label);
     return result;
 }
@@ -388,12 +390,13 @@ FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* 
 // Once SendMessageA has returned, the record is the receiving side's. Until
 // then it is ours, and whatever throws (a failed copy, or a receiving window
 // procedure whose exception comes back through SendMessageA) frees it here.
-FrameworkResult CFrameworkAccess::SendBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d,
-                                              BYTE e, BYTE f, BYTE g, uint64_t h, const BalloonExtraData* extra) {
+FrameworkResult CFrameworkAccess::SendBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                              UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                              uint64_t valueH, const BalloonExtraData* extra) {
     CBalloonDataObject* record = nullptr;
     try {
         record = new CBalloonDataObject();
-        record->SetBalloonData(text1, text2, a, b, c, d, e, f, g, h, extra);
+        record->SetBalloonData(text1, text2, valueA, valueB, valueC, valueD, flagE, flagF, flagG, valueH, extra);
         m_block.result = FWK_S_SUCCESS;
         ::SendMessageA(m_block.targetWindow, m_block.messageId, reinterpret_cast<WPARAM>(record),
                        static_cast<LPARAM>(FWK_CMD_SET_TRAY_BALLOON));

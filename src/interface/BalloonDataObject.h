@@ -37,15 +37,15 @@ constexpr UINT BALLOON_DATA_BLOCK_SIZE = 268;
 struct BalloonRecord {
     char text1[256];
     char text2[256];
-    UINT a;
-    UINT b;
-    UINT c;
-    UINT d;
-    BYTE e;
-    BYTE f;
-    BYTE g;
+    UINT valueA;
+    UINT valueB;
+    UINT valueC;
+    UINT valueD;
+    BYTE flagE;  // the three flags as the caller passed them
+    BYTE flagF;
+    BYTE flagG;
     BYTE padding539[5];
-    uint64_t h;
+    uint64_t valueH;
     BalloonExtraData* extra;  // the record's own copy, or NULL
 };
 
@@ -62,8 +62,8 @@ public:
     // Fills the record with copies of the arguments. When an allocation
     // throws, the record stays consistent: its destructor frees whatever
     // was copied so far.
-    bool SetBalloonData(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d, BYTE e, BYTE f,
-                        BYTE g, uint64_t h, const BalloonExtraData* extra);
+    bool SetBalloonData(const char* text1, const char* text2, UINT valueA, UINT valueB, UINT valueC, UINT valueD,
+                        BYTE flagE, BYTE flagF, BYTE flagG, uint64_t valueH, const BalloonExtraData* extra);
 
     BalloonRecord m_data;
 

@@ -2,8 +2,9 @@
 #include "FrameworkTypes.h"
 
 // The request block: the data members of CFrameworkAccess, right after its
-// table pointer (so each offset below is 8 less than in the object). The
-// receiving window reads and answers it in place, by layout.
+// 8-byte table pointer. The number beside each field is its offset in the
+// object, table pointer included (the offset within this struct is 8 less).
+// The receiving window reads and answers it in place, by layout.
 struct FrameworkRequestBlock {
     FrameworkResult result;               //    8
     UINT padding12;                       //   12
@@ -20,9 +21,9 @@ struct FrameworkRequestBlock {
     UINT radioFirstId;                    //  444
     UINT radioLastId;                     //  448
     int position;                         //  452
-    UINT radioCheckItem;                  //  456
-    UINT radioFirstItem;                  //  460
-    UINT radioLastItem;                   //  464
+    UINT radioCheckPosition;              //  456
+    UINT radioFirstPosition;              //  460
+    UINT radioLastPosition;               //  464
     UINT padding468;                      //  468
     HWND resizeWindow;                    //  472
     int width;                            //  480

@@ -51,7 +51,8 @@ TEST(HostFramework, IconTooltipAndBalloonAreShown) {
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
         {33017, "icon=0x1234", OK},
         {33018, "tooltip=\"Connected to Home\"", OK},
-        {33019, "text1=\"Title\" text2=\"Body\" a=1 b=2 c=3 d=4 e=1 f=0 g=1 h=9 extra=none", OK},
+        {33019, "text1=\"Title\" text2=\"Body\" valueA=1 valueB=2 valueC=3 valueD=4 flagE=1 flagF=0 flagG=1 valueH=9 "
+         "extra=none", OK},
         {33033, "hide=1", OK},
         {33034, "hide=1", OK},
     }));

@@ -138,14 +138,14 @@ TEST(HostTrayMenu, RadioChecksByIdsAndByPositions) {
     a.CheckTrayMenuRadioItem(200, 202, 555);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {33046, "first=200 last=202 check=201", OK},
-        {33047, "menu=\"&Radios\" first=0 last=3 check=3", OK},
-        {33047, "menu=\"&Radios\" first=0 last=3 check=2", FAIL},
-        {33047, "menu=\"&Radios\" first=0 last=4 check=3", FAIL},
-        {33047, "menu=\"&Radios\" first=1 last=3 check=0", FAIL},
-        {33047, "menu=\"Nowhere\" first=0 last=1 check=0", FAIL},
-        {33046, "first=100 last=202 check=200", FAIL},
-        {33046, "first=200 last=202 check=555", FAIL},
+        {33046, "firstId=200 lastId=202 checkId=201", OK},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=3 checkPosition=3", OK},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=3 checkPosition=2", FAIL},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=4 checkPosition=3", FAIL},
+        {33047, "menu=\"&Radios\" firstPosition=1 lastPosition=3 checkPosition=0", FAIL},
+        {33047, "menu=\"Nowhere\" firstPosition=0 lastPosition=1 checkPosition=0", FAIL},
+        {33046, "firstId=100 lastId=202 checkId=200", FAIL},
+        {33046, "firstId=200 lastId=202 checkId=555", FAIL},
     }));
     EXPECT_EQ(MenuOf(host),
               "    Open\n"
