@@ -8,8 +8,8 @@
 struct FrameworkRequestBlock {
     FrameworkResult result;               //    8
     UINT padding12;                       //   12
-    HWND targetWindow;                    //   16
-    HANDLE mutex;                         //   24
+    HWND targetWindow;                    //   16 borrowed: the receiving window
+    HANDLE mutex;                         //   24 owned: closed by the destructor
     UINT messageId;                       //   32
     char menuName[FWK_SHORT_TEXT];        //   36
     char subMenuName[FWK_SHORT_TEXT];     //  116
@@ -25,7 +25,7 @@ struct FrameworkRequestBlock {
     UINT radioFirstPosition;              //  460
     UINT radioLastPosition;               //  464
     UINT padding468;                      //  468
-    HWND resizeWindow;                    //  472
+    HWND resizeWindow;                    //  472 borrowed: a request value
     int width;                            //  480
     int height;                           //  484
     BYTE showFlag;                        //  488
@@ -33,7 +33,7 @@ struct FrameworkRequestBlock {
     BYTE reservedByte490;                 //  490
     BYTE checkFlag;                       //  491
     UINT padding492;                      //  492
-    HICON trayIcon;                       //  496
+    HICON trayIcon;                       //  496 borrowed: a request value
     char tooltipText[FWK_LONG_TEXT];      //  504
     char reservedText760[FWK_LONG_TEXT];  //  760
     char reservedText1016[FWK_LONG_TEXT]; // 1016
@@ -58,7 +58,7 @@ struct FrameworkRequestBlock {
     char cmdlineText[FWK_LONG_TEXT];      // 1328
     int foregroundValue1;                 // 1584
     int foregroundValue2;                 // 1588
-    HWND parentWindow;                    // 1592
+    HWND parentWindow;                    // 1592 borrowed: an answer
     UINT reserved1600;                    // 1600
     int resizeAnchors[4];                 // 1604
     UINT padding1620;                     // 1620

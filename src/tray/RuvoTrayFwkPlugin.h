@@ -25,15 +25,15 @@ public:
     // empties the list and the kind slots.
     void ReleasePlugins();
 
-    CRuvoTrayDlg* m_pTrayDlg;
-    CWnd* m_pParentWnd;
-    CCoexistence* m_pCoexistence;
+    CRuvoTrayDlg* m_pTrayDlg;      // owned: its window destroyed, then deleted at shutdown
+    CWnd* m_pParentWnd;            // owned: the wrapper, detached from the host's window and deleted at shutdown
+    CCoexistence* m_pCoexistence;  // owned: deleted at shutdown
     // Others keep the list's address: it stays in place inside the object.
-    CArray<CPluginContext*, CPluginContext*> m_arrPlugins;
+    CArray<CPluginContext*, CPluginContext*> m_arrPlugins;  // owned: each shut down, then deleted by ReleasePlugins
     UINT m_nAvailablePlugins;
-    CPluginContext* m_pWiFiPlugin;
-    CPluginContext* m_pWiMaxPlugin;
-    CPluginContext* m_pPanPlugin;
+    CPluginContext* m_pWiFiPlugin;   // borrowed: an entry of m_arrPlugins, or NULL
+    CPluginContext* m_pWiMaxPlugin;  // borrowed: an entry of m_arrPlugins, or NULL
+    CPluginContext* m_pPanPlugin;    // borrowed: an entry of m_arrPlugins, or NULL
 
 private:
     // The first empty kind slot whose keyword occurs in the name, or NULL.
