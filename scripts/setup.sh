@@ -1,9 +1,5 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes the Wine prefix, and builds into build/.
 set -euo pipefail
-LIB="$(dirname "$0")/lib"
-source "$LIB/paths.sh"
-source "$LIB/packages.sh"
-source "$LIB/wine.sh"
-source "$LIB/build.sh"
+source "$(dirname "$0")/lib/project.sh"
 prepare_build
