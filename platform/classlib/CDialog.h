@@ -23,8 +23,8 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
-    LPCSTR m_lpszTemplateName;
-    CWnd* m_pParentWnd;
+    LPCSTR m_lpszTemplateName;  // borrowed: a resource name or id
+    CWnd* m_pParentWnd;         // borrowed
 };
 
 // The dialog procedure of every dialog the library creates. The window is

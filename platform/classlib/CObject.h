@@ -7,9 +7,9 @@ class CObject;
 // Run-time class information: the class name and its base, enough for
 // IsKindOf-style questions.
 struct CRuntimeClass {
-    LPCSTR m_lpszClassName;
+    LPCSTR m_lpszClassName;             // borrowed: static text
     int m_nObjectSize;
-    const CRuntimeClass* m_pBaseClass;
+    const CRuntimeClass* m_pBaseClass;  // borrowed: static
 
     BOOL IsDerivedFrom(const CRuntimeClass* baseClass) const;
 };

@@ -13,7 +13,7 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    LPCSTR m_pszAppName;
+    LPCSTR m_pszAppName;  // borrowed: static text
 };
 
 // The module's application object, or NULL when the module has none.

@@ -19,7 +19,7 @@ public:
     // A window still attached is destroyed with its object.
     ~CWnd() override;
 
-    HWND m_hWnd;
+    HWND m_hWnd;  // owned while attached: destroyed with the object unless detached
 
     // NULL when there is no window.
     HWND GetSafeHwnd() const;
@@ -54,7 +54,7 @@ private:
     friend class CWndCreateHook;
     void SubclassNewWindow(HWND hWnd);
 
-    WNDPROC m_pfnSuper;  // set while the library's procedure is installed
+    WNDPROC m_pfnSuper;  // borrowed: set while the library's procedure is installed
 };
 
 // The handle of a window object that may itself be NULL.

@@ -20,5 +20,5 @@ public:
     void DetachAll();
 
 private:
-    std::unordered_map<HWND, CWnd*> m_permanentMap;
+    std::unordered_map<HWND, CWnd*> m_permanentMap;  // borrowed: window objects and their windows
 };

@@ -21,19 +21,19 @@ struct AFX_MSGMAP_ENTRY {
     UINT nLastID;
     // A registered message's variable. The entry keeps its address, because
     // the id is assigned at load, after the map may already exist.
-    const UINT* pnMessage;
+    const UINT* pnMessage;  // borrowed: static
     AFX_PMSG pfn;
 };
 
 struct AFX_MSGMAP {
     const AFX_MSGMAP* (*pfnGetBaseMap)();
-    const AFX_MSGMAP_ENTRY* lpEntries;
+    const AFX_MSGMAP_ENTRY* lpEntries;  // borrowed: static
 };
 
 // What OnCmdMsg reports, instead of calling it, when asked who would handle a
 // command.
 struct AFX_CMDHANDLERINFO {
-    CCmdTarget* pTarget;
+    CCmdTarget* pTarget;  // borrowed
     AFX_PMSG pmf;
 };
 

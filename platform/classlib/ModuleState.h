@@ -13,11 +13,11 @@ public:
     AFX_MODULE_STATE(const AFX_MODULE_STATE&) = delete;
     AFX_MODULE_STATE& operator=(const AFX_MODULE_STATE&) = delete;
 
-    HINSTANCE m_hCurrentInstanceHandle;
-    HINSTANCE m_hCurrentResourceHandle;
-    CWinApp* m_pCurrentWinApp;
+    HINSTANCE m_hCurrentInstanceHandle;  // borrowed: the module itself
+    HINSTANCE m_hCurrentResourceHandle;  // borrowed: whoever sets it frees it
+    CWinApp* m_pCurrentWinApp;           // borrowed: the module's application object
     // From the module's own manifest (resource id 2); NULL when it has none.
-    HANDLE m_hActCtx;
+    HANDLE m_hActCtx;  // owned: released by the destructor
     CHandleMap m_mapHWND;
 };
 

@@ -19,6 +19,6 @@ public:
 private:
     static LRESULT CALLBACK CbtFilterHook(int code, WPARAM wParam, LPARAM lParam);
 
-    HHOOK m_hHook;
-    CWnd* m_pOuterPending;
+    HHOOK m_hHook;           // owned: unhooked by the destructor
+    CWnd* m_pOuterPending;   // borrowed: an outer scope's window, restored by the destructor
 };

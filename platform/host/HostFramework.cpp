@@ -124,9 +124,9 @@ FrameworkResult CHostFramework::AnswerTrayMenu(UINT command) {
         case FWK_CMD_RENAME_TRAY_MENU_ITEM: return ResultOf(menu.RenameItem(a.GetItemId(), a.GetItemText()));
         case FWK_CMD_CHECK_TRAY_MENU_ITEM: return ResultOf(menu.CheckItem(a.GetItemId(), a.GetCheckFlag() != 0));
         case FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4:
-            return ResultOf(menu.CheckRadioItemsAt(a.GetMenuName(), static_cast<int>(a.GetRadioFirstItem()),
-                                                   static_cast<int>(a.GetRadioLastItem()),
-                                                   static_cast<int>(a.GetRadioCheckItem())));
+            return ResultOf(menu.CheckRadioItemsAt(a.GetMenuName(), static_cast<int>(a.GetRadioFirstPosition()),
+                                                   static_cast<int>(a.GetRadioLastPosition()),
+                                                   static_cast<int>(a.GetRadioCheckPosition())));
         case FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3:
             return ResultOf(menu.CheckRadioItems(a.GetRadioFirstId(), a.GetRadioLastId(), a.GetItemId()));
         case FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM: return ResultOf(menu.SetDefaultItem(a.GetItemId()));

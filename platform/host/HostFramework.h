@@ -72,13 +72,13 @@ private:
     FrameworkResult AnswerItemText();
     FrameworkResult AnswerCommandLine();
 
-    HWND m_window = nullptr;
+    HWND m_window = nullptr;  // owned: destroyed by the destructor, before the access object
     UINT m_frameworkMessage = 0;
     std::unique_ptr<CFrameworkAccess> m_access;
     CHostTray m_tray;
     std::vector<HostRequest> m_requests;
-    HWND m_parentWindow = nullptr;
-    HWND m_pluginWindow = nullptr;
+    HWND m_parentWindow = nullptr;  // borrowed: the answer to ParentWindow
+    HWND m_pluginWindow = nullptr;  // borrowed: the plug-in's window, given picks
     UINT m_adapter = 0;
     bool m_taskTrayMode = true;
     std::string m_commandLine;

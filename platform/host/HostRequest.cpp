@@ -94,14 +94,14 @@ std::string FormatBalloon(WPARAM wParam) {
     return FieldList()
         .Text("text1", data.text1)
         .Text("text2", data.text2)
-        .Number("a", data.a)
-        .Number("b", data.b)
-        .Number("c", data.c)
-        .Number("d", data.d)
-        .Number("e", data.e)
-        .Number("f", data.f)
-        .Number("g", data.g)
-        .Number("h", static_cast<long long>(data.h))
+        .Number("valueA", data.valueA)
+        .Number("valueB", data.valueB)
+        .Number("valueC", data.valueC)
+        .Number("valueD", data.valueD)
+        .Number("flagE", data.flagE)
+        .Number("flagF", data.flagF)
+        .Number("flagG", data.flagG)
+        .Number("valueH", static_cast<long long>(data.valueH))
         .Add("extra", FormatExtra(data.extra));
 }
 }  // namespace
@@ -181,14 +181,14 @@ std::string FormatRequestFields(CFrameworkAccess& a, UINT command, WPARAM wParam
         case FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4:
             return FieldList()
                 .Text("menu", a.GetMenuName())
-                .Number("first", a.GetRadioFirstItem())
-                .Number("last", a.GetRadioLastItem())
-                .Number("check", a.GetRadioCheckItem());
+                .Number("firstPosition", a.GetRadioFirstPosition())
+                .Number("lastPosition", a.GetRadioLastPosition())
+                .Number("checkPosition", a.GetRadioCheckPosition());
         case FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3:
             return FieldList()
-                .Number("first", a.GetRadioFirstId())
-                .Number("last", a.GetRadioLastId())
-                .Number("check", a.GetItemId());
+                .Number("firstId", a.GetRadioFirstId())
+                .Number("lastId", a.GetRadioLastId())
+                .Number("checkId", a.GetItemId());
         case FWK_CMD_DISPLAY_STATUS: return FieldList().Text("status", a.GetStatusText());
         case FWK_CMD_SHOW_STATUS_BAR:
         case FWK_CMD_SHOW_TOOLBAR: return FieldList().Number("show", a.GetShowFlag());

@@ -35,8 +35,8 @@ public:
 
 private:
     CHostTrayMenu m_menu;
-    HICON m_icon = nullptr;
+    HICON m_icon = nullptr;  // borrowed: the plug-in's icon
     bool m_iconHidden = false;
     std::string m_tooltip;
-    CBalloonDataObject* m_balloon = nullptr;
+    CBalloonDataObject* m_balloon = nullptr;  // owned: released through slot 1 with flag 1
 };

@@ -191,9 +191,9 @@ bool CHostTrayMenu::CheckRadioItems(UINT firstId, UINT lastId, UINT checkId) {
     return CheckRadioAt(first.menu, first.position, last.position, check.position);
 }
 
-bool CHostTrayMenu::CheckRadioItemsAt(const char* submenu, int first, int last, int check) {
+bool CHostTrayMenu::CheckRadioItemsAt(const char* submenu, int firstPosition, int lastPosition, int checkPosition) {
     HMENU menu = FindMenu(submenu);
-    return menu != nullptr && CheckRadioAt(menu, first, last, check);
+    return menu != nullptr && CheckRadioAt(menu, firstPosition, lastPosition, checkPosition);
 }
 
 bool CHostTrayMenu::SetDefaultItem(UINT id) {

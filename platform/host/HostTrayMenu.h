@@ -37,7 +37,7 @@ public:
     bool RenameItem(UINT id, const char* text);
     bool CheckItem(UINT id, bool check);
     bool CheckRadioItems(UINT firstId, UINT lastId, UINT checkId);
-    bool CheckRadioItemsAt(const char* submenu, int first, int last, int check);
+    bool CheckRadioItemsAt(const char* submenu, int firstPosition, int lastPosition, int checkPosition);
     bool SetDefaultItem(UINT id);
 
     bool GetItemText(UINT id, std::string* text) const;
@@ -46,7 +46,7 @@ public:
 
 private:
     struct Place {
-        HMENU menu;
+        HMENU menu;  // borrowed: m_root or one of its submenus
         int position;
     };
 
@@ -55,5 +55,5 @@ private:
     bool FindEntryAt(const char* submenu, int position, Place* place) const;
     bool FindItem(UINT id, Place* place) const;
 
-    HMENU m_root;
+    HMENU m_root;  // owned: destroyed with its submenus by the destructor
 };

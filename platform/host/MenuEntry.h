@@ -4,10 +4,10 @@
 
 // One entry of a Win32 menu, read by position.
 struct MenuEntry {
-    HMENU menu;
+    HMENU menu;  // borrowed
     int position;
     UINT id;
-    HMENU subMenu;  // NULL unless the entry opens a submenu
+    HMENU subMenu;  // borrowed: NULL unless the entry opens a submenu
     UINT type;      // MFT_...
     UINT state;     // MFS_...
     std::string text;

@@ -31,5 +31,5 @@ public:
     long CloseKey();
 
 private:
-    HKEY m_hKey;
+    HKEY m_hKey;  // owned: closed by CloseKey or the destructor
 };

@@ -26,18 +26,19 @@ CBalloonDataObject::CBalloonDataObject() : m_data{} {}
 
 CBalloonDataObject::~CBalloonDataObject() { FreeExtra(); }
 
-bool CBalloonDataObject::SetBalloonData(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d,
-                                        BYTE e, BYTE f, BYTE g, uint64_t h, const BalloonExtraData* extra) {
+bool CBalloonDataObject::SetBalloonData(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                        UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                        uint64_t valueH, const BalloonExtraData* extra) {
     CopyAnsiText(m_data.text1, text1);
     CopyAnsiText(m_data.text2, text2);
-    m_data.a = a;
-    m_data.b = b;
-    m_data.c = c;
-    m_data.d = d;
-    m_data.e = e;
-    m_data.f = f;
-    m_data.g = g;
-    m_data.h = h;
+    m_data.valueA = valueA;
+    m_data.valueB = valueB;
+    m_data.valueC = valueC;
+    m_data.valueD = valueD;
+    m_data.flagE = flagE;
+    m_data.flagF = flagF;
+    m_data.flagG = flagG;
+    m_data.valueH = valueH;
     FreeExtra();
     if (extra != nullptr) CopyExtra(*extra);
     return true;

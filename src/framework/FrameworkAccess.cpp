@@ -111,16 +111,25 @@ void CFrameworkAccess::CloseLock() {
 // get the lock: nothing written, nothing sent. The test runs under the lock,
 // right before the fields are written, so that a window destroyed while the
 // request waited is caught as well.
-bool CFrameworkAccess::LockForRequest(const char* label) {
-    if (!AcquireLock(label)) return false;
-    if (::IsWindow(m_block.targetWindow)) return true;
+CFrameworkAccess::RequestGate CFrameworkAccess::OpenRequest(const char* label) {
+    if (!AcquireLock(label)) return RequestGate::LockNotObtained;
+    if (::IsWindow(m_block.targetWindow)) return RequestGate::Open;
     ReleaseLock(label);
-    return false;
+    return RequestGate::TargetMissing;
 }
 
-template <class Answer, class Fill, class Read>
-Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read) {
-    if (!LockForRequest(label)) return failure;
+template <class Answer, class Fill, class Read, class Missing>
+Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read,
+                                  Missing targetMissing) {
+    switch (OpenRequest(label)) {
+    case RequestGate::LockNotObtained:
+        return failure;
+    case RequestGate::TargetMissing:
+        targetMissing();
+        return failure;
+    case RequestGate::Open:
+        break;
+    }
     // Released however the exchange ends: an exception from the receiving
     // window procedure can come back through SendMessageA.
     struct HeldLock {
@@ -133,15 +142,21 @@ Answer CFrameworkAccess::Exchange(const char* label, FrameworkCommand command, A
     return read();
 }
 
-template <class Fill, class Read>
-FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read) {
+template <class Fill, class Read, class Missing>
+FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read,
+                                          Missing targetMissing) {
     return Exchange(
         label, command, FWK_E_FAIL,
         [&] {
             fill();
             m_block.result = FWK_S_SUCCESS;
         },
-        [&] { return read(m_block.result); });
+        [&] { return read(m_block.result); }, targetMissing);
+}
+
+template <class Fill, class Read>
+FrameworkResult CFrameworkAccess::Request(const char* label, FrameworkCommand command, Fill fill, Read read) {
+    return Request(label, command, fill, read, [] {});
 }
 
 template <class Fill>
@@ -242,16 +257,17 @@ FrameworkResult CFrameworkAccess::SetAdapter(UINT adapter) {
     return Request("SetAdapter", FWK_CMD_SET_ADAPTER, [&] { m_block.adapter = adapter; });
 }
 
+// Without a target window the caller still gets the cleared value; a
+// request that did not get the lock writes nothing at all.
 FrameworkResult CFrameworkAccess::GetAdapter(UINT* adapter) {
     if (adapter == nullptr) return FWK_E_FAIL;
-    // A request that is not sent answers the cleared value as well.
-    *adapter = 0;
     return Request(
         "GetAdapter", FWK_CMD_GET_ADAPTER, [&] { m_block.adapter = 0; },
         [&](FrameworkResult result) {
             *adapter = m_block.adapter;
             return result;
-        });
+        },
+        [&] { *adapter = 0; });
 }
 
 FrameworkResult CFrameworkAccess::SetHomePlugin(const char* name) {
@@ -317,20 +333,21 @@ FrameworkResult CFrameworkAccess::CheckTrayMenuItem(UINT id, BOOL check) {
     return Request("CheckTrayMenuItem", FWK_CMD_CHECK_TRAY_MENU_ITEM, [&] { FillItemCheck(m_block, id, check); });
 }
 
-FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check) {
+FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT firstPosition, UINT lastPosition,
+                                                         UINT checkPosition) {
     return Request("CheckTrayMenuRadioItem 4", FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, [&] {
         CopyAnsiText(m_block.menuName, submenu);
-        m_block.radioFirstItem = first;
-        m_block.radioLastItem = last;
-        m_block.radioCheckItem = check;
+        m_block.radioFirstPosition = firstPosition;
+        m_block.radioLastPosition = lastPosition;
+        m_block.radioCheckPosition = checkPosition;
     });
 }
 
-FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(UINT first, UINT last, UINT check) {
+FrameworkResult CFrameworkAccess::CheckTrayMenuRadioItem(UINT firstId, UINT lastId, UINT checkId) {
     return Request("CheckTrayMenuRadioItem 3", FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3, [&] {
-        m_block.radioFirstId = first;
-        m_block.radioLastId = last;
-        m_block.itemId = check;
+        m_block.radioFirstId = firstId;
+        m_block.radioLastId = lastId;
+        m_block.itemId = checkId;
     });
 }
 
@@ -359,12 +376,13 @@ FrameworkResult CFrameworkAccess::GetTrayMenuItemText(UINT id, char* buffer, int
         [&](FrameworkResult result) { return HandOutText(m_block.itemText, sizeof m_block.itemText, buffer, size, result); });
 }
 
-FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c,
-                                                 UINT d, BYTE e, BYTE f, BYTE g, uint64_t h,
-                                                 const BalloonExtraData* extra) {
+FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                                 UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                                 uint64_t valueH, const BalloonExtraData* extra) {
     static const char label[] = "SetTrayBalloon";
-    if (!LockForRequest(label)) return FWK_E_FAIL;
-    const FrameworkResult result = SendBalloon(text1, text2, a, b, c, d, e, f, g, h, extra);
+    if (OpenRequest(label) != RequestGate::Open) return FWK_E_FAIL;
+    const FrameworkResult result =
+        SendBalloon(text1, text2, valueA, valueB, valueC, valueD, flagE, flagF, flagG, valueH, extra);
     ReleaseLock(label);
     return result;
 }
@@ -372,12 +390,13 @@ FrameworkResult CFrameworkAccess::SetTrayBalloon(const char* text1, const char* 
 // Once SendMessageA has returned, the record is the receiving side's. Until
 // then it is ours, and whatever throws (a failed copy, or a receiving window
 // procedure whose exception comes back through SendMessageA) frees it here.
-FrameworkResult CFrameworkAccess::SendBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d,
-                                              BYTE e, BYTE f, BYTE g, uint64_t h, const BalloonExtraData* extra) {
+FrameworkResult CFrameworkAccess::SendBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                              UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                              uint64_t valueH, const BalloonExtraData* extra) {
     CBalloonDataObject* record = nullptr;
     try {
         record = new CBalloonDataObject();
-        record->SetBalloonData(text1, text2, a, b, c, d, e, f, g, h, extra);
+        record->SetBalloonData(text1, text2, valueA, valueB, valueC, valueD, flagE, flagF, flagG, valueH, extra);
         m_block.result = FWK_S_SUCCESS;
         ::SendMessageA(m_block.targetWindow, m_block.messageId, reinterpret_cast<WPARAM>(record),
                        static_cast<LPARAM>(FWK_CMD_SET_TRAY_BALLOON));
@@ -406,7 +425,7 @@ BYTE CFrameworkAccess::IsTaskTrayOperatingMode() {
     // The only request whose result field is neither preset nor read.
     return Exchange(
         "IsTaskTrayOperatingMode", FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, BYTE{0}, [&] { m_block.taskTrayMode = 0; },
-        [&] { return m_block.taskTrayMode; });
+        [&] { return m_block.taskTrayMode; }, [] {});
 }
 
 FrameworkResult CFrameworkAccess::GetPlginCmdlineString(char* buffer, int* size) {

@@ -21,9 +21,9 @@ UINT CFrameworkAccess::GetItemId() { return m_block.itemId; }
 int CFrameworkAccess::GetPosition() { return m_block.position; }
 UINT CFrameworkAccess::GetRadioFirstId() { return m_block.radioFirstId; }
 UINT CFrameworkAccess::GetRadioLastId() { return m_block.radioLastId; }
-UINT CFrameworkAccess::GetRadioCheckItem() { return m_block.radioCheckItem; }
-UINT CFrameworkAccess::GetRadioFirstItem() { return m_block.radioFirstItem; }
-UINT CFrameworkAccess::GetRadioLastItem() { return m_block.radioLastItem; }
+UINT CFrameworkAccess::GetRadioCheckPosition() { return m_block.radioCheckPosition; }
+UINT CFrameworkAccess::GetRadioFirstPosition() { return m_block.radioFirstPosition; }
+UINT CFrameworkAccess::GetRadioLastPosition() { return m_block.radioLastPosition; }
 int CFrameworkAccess::GetWidth() { return m_block.width; }
 int CFrameworkAccess::GetHeight() { return m_block.height; }
 UINT CFrameworkAccess::GetExitItemValue() { return m_block.exitItemValue; }

@@ -15,6 +15,6 @@ static_assert(NOTIFY_ICON_COPY_SIZE == 504, "version-2 size of NOTIFYICONDATAA o
 struct NotifyIconRequest {
     DWORD message;
     NOTIFYICONDATAA data;  // the caller's bytes up to NOTIFY_ICON_COPY_SIZE, the rest zero
-    CFrameworkAccess* owner;
+    CFrameworkAccess* owner;  // borrowed: reported to only while pinned alive
     uint64_t ownerSerial;  // tells the owner from a later object at its address
 };

@@ -10,18 +10,20 @@
 // first to last; storageEnd marks the end of the element storage.
 struct BalloonStringList {
     uint64_t unused;     // zero in a record's copy
-    char** first;        // NULL for an empty list
-    char** last;
-    char** storageEnd;
+    // In a record's copy the storage and each string are owned, freed by the
+    // record's destructor with delete[]; in a caller's list, borrowed.
+    char** first;       // NULL for an empty list
+    char** last;        // borrowed: just past the last element
+    char** storageEnd;  // borrowed: just past the element storage
 };
 
 // Optional extra data of a balloon request. Only the receiving side gives
 // the values a meaning.
 struct BalloonExtraData {
     uint64_t value0;
-    BalloonStringList* strings;
+    BalloonStringList* strings;  // in a record's copy owned, freed by its destructor; else borrowed
     uint64_t value16;
-    BYTE* dataBlock;
+    BYTE* dataBlock;  // in a record's copy owned (delete[]) when 268 bytes long; else borrowed
     UINT dataBlockSize;
     UINT padding36;
     uint64_t value40;
@@ -37,16 +39,16 @@ constexpr UINT BALLOON_DATA_BLOCK_SIZE = 268;
 struct BalloonRecord {
     char text1[256];
     char text2[256];
-    UINT a;
-    UINT b;
-    UINT c;
-    UINT d;
-    BYTE e;
-    BYTE f;
-    BYTE g;
+    UINT valueA;
+    UINT valueB;
+    UINT valueC;
+    UINT valueD;
+    BYTE flagE;  // the three flags as the caller passed them
+    BYTE flagF;
+    BYTE flagG;
     BYTE padding539[5];
-    uint64_t h;
-    BalloonExtraData* extra;  // the record's own copy, or NULL
+    uint64_t valueH;
+    BalloonExtraData* extra;  // owned: the record's own copy, or NULL; freed by the destructor
 };
 
 // One balloon request: a deep copy of SetTrayBalloon's arguments, handed to
@@ -62,8 +64,8 @@ public:
     // Fills the record with copies of the arguments. When an allocation
     // throws, the record stays consistent: its destructor frees whatever
     // was copied so far.
-    bool SetBalloonData(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d, BYTE e, BYTE f,
-                        BYTE g, uint64_t h, const BalloonExtraData* extra);
+    bool SetBalloonData(const char* text1, const char* text2, UINT valueA, UINT valueB, UINT valueC, UINT valueD,
+                        BYTE flagE, BYTE flagF, BYTE flagG, uint64_t valueH, const BalloonExtraData* extra);
 
     BalloonRecord m_data;
 

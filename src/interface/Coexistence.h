@@ -74,9 +74,9 @@ public:
     bool m_bShowTrayIcon;
     UINT m_nTopMenuPos;
     UINT m_nRadioMenuPos;
-    CWnd* m_pNotifyWnd;
-    PluginList* m_pPlugins;
-    CPluginContext* m_pWiFiPlugin;
-    CPluginContext* m_pWiMaxPlugin;
-    CPluginContext* m_pPanPlugin;
+    CWnd* m_pNotifyWnd;              // borrowed: the tray window, posted to
+    PluginList* m_pPlugins;          // borrowed: the plug-in object's list
+    CPluginContext* m_pWiFiPlugin;   // borrowed: an entry of m_pPlugins, or NULL
+    CPluginContext* m_pWiMaxPlugin;  // borrowed: an entry of m_pPlugins, or NULL
+    CPluginContext* m_pPanPlugin;    // borrowed: an entry of m_pPlugins, or NULL
 };

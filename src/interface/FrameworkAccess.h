@@ -51,16 +51,21 @@ public:
     virtual FrameworkResult RenameTrayMenuItem(UINT id, const char* text);           // 30
     virtual FrameworkResult InsertTrayExitMenuItem(const char* text, UINT id, int position, UINT value);
     virtual FrameworkResult CheckTrayMenuItem(UINT id, BOOL check);
-    virtual FrameworkResult CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check);
-    virtual FrameworkResult CheckTrayMenuRadioItem(UINT first, UINT last, UINT check);
+    // Positions in the named submenu: the range and the item to check.
+    virtual FrameworkResult CheckTrayMenuRadioItem(const char* submenu, UINT firstPosition, UINT lastPosition,
+                                                   UINT checkPosition);
+    // Command ids: the range and the item to check.
+    virtual FrameworkResult CheckTrayMenuRadioItem(UINT firstId, UINT lastId, UINT checkId);
     virtual FrameworkResult SetDefaultTrayMenuItem(UINT id);
     virtual FrameworkResult SetTrayIcon(HICON icon);
     virtual FrameworkResult HideTrayIcon(BYTE hide);
     virtual FrameworkResult SetTrayText(const char* text);
     virtual FrameworkResult GetTrayMenuItemText(UINT id, char* buffer, int* size);
-    virtual FrameworkResult SetTrayBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c,
-                                           UINT d, BYTE e, BYTE f, BYTE g, uint64_t h,
-                                           const BalloonExtraData* extra);           // 40
+    // Two texts, four 32-bit values, three flags, a 64-bit value and the
+    // optional extra data, all carried to the host in a balloon record.
+    virtual FrameworkResult SetTrayBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB,
+                                           UINT valueC, UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG,
+                                           uint64_t valueH, const BalloonExtraData* extra);  // 40
     virtual FrameworkResult HideTrayBalloon(BYTE hide);
     virtual FrameworkResult GetHostContext(uint64_t* value);
     virtual void UpdateErrorCount(BYTE failed);
@@ -94,9 +99,9 @@ public:
     int GetPosition();
     UINT GetRadioFirstId();
     UINT GetRadioLastId();
-    UINT GetRadioCheckItem();
-    UINT GetRadioFirstItem();
-    UINT GetRadioLastItem();
+    UINT GetRadioCheckPosition();
+    UINT GetRadioFirstPosition();
+    UINT GetRadioLastPosition();
     int GetWidth();
     int GetHeight();
     UINT GetExitItemValue();
@@ -138,16 +143,24 @@ protected:
     FrameworkRequestBlock m_block;
 
 private:
+    // Whether a request may go out: only with the lock held and the target
+    // window there.
+    enum class RequestGate { Open, LockNotObtained, TargetMissing };
+
     // The request procedure that every requesting operation shares.
-    bool LockForRequest(const char* label);
-    template <class Answer, class Fill, class Read>
-    Answer Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read);
+    RequestGate OpenRequest(const char* label);
+    template <class Answer, class Fill, class Read, class Missing>
+    Answer Exchange(const char* label, FrameworkCommand command, Answer failure, Fill fill, Read read,
+                    Missing targetMissing);
+    template <class Fill, class Read, class Missing>
+    FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill, Read read, Missing targetMissing);
     template <class Fill, class Read>
     FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill, Read read);
     template <class Fill>
     FrameworkResult Request(const char* label, FrameworkCommand command, Fill fill);
-    FrameworkResult SendBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c, UINT d, BYTE e,
-                                BYTE f, BYTE g, uint64_t h, const BalloonExtraData* extra);
+    FrameworkResult SendBalloon(const char* text1, const char* text2, UINT valueA, UINT valueB, UINT valueC,
+                                UINT valueD, BYTE flagE, BYTE flagF, BYTE flagG, uint64_t valueH,
+                                const BalloonExtraData* extra);
 };
 
 static_assert(sizeof(CFrameworkAccess) == 1624, "the request block ends at 1624");

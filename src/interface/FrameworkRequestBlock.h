@@ -2,13 +2,14 @@
 #include "FrameworkTypes.h"
 
 // The request block: the data members of CFrameworkAccess, right after its
-// table pointer (so each offset below is 8 less than in the object). The
-// receiving window reads and answers it in place, by layout.
+// 8-byte table pointer. The number beside each field is its offset in the
+// object, table pointer included (the offset within this struct is 8 less).
+// The receiving window reads and answers it in place, by layout.
 struct FrameworkRequestBlock {
     FrameworkResult result;               //    8
     UINT padding12;                       //   12
-    HWND targetWindow;                    //   16
-    HANDLE mutex;                         //   24
+    HWND targetWindow;                    //   16 borrowed: the receiving window
+    HANDLE mutex;                         //   24 owned: closed by the destructor
     UINT messageId;                       //   32
     char menuName[FWK_SHORT_TEXT];        //   36
     char subMenuName[FWK_SHORT_TEXT];     //  116
@@ -20,11 +21,11 @@ struct FrameworkRequestBlock {
     UINT radioFirstId;                    //  444
     UINT radioLastId;                     //  448
     int position;                         //  452
-    UINT radioCheckItem;                  //  456
-    UINT radioFirstItem;                  //  460
-    UINT radioLastItem;                   //  464
+    UINT radioCheckPosition;              //  456
+    UINT radioFirstPosition;              //  460
+    UINT radioLastPosition;               //  464
     UINT padding468;                      //  468
-    HWND resizeWindow;                    //  472
+    HWND resizeWindow;                    //  472 borrowed: a request value
     int width;                            //  480
     int height;                           //  484
     BYTE showFlag;                        //  488
@@ -32,7 +33,7 @@ struct FrameworkRequestBlock {
     BYTE reservedByte490;                 //  490
     BYTE checkFlag;                       //  491
     UINT padding492;                      //  492
-    HICON trayIcon;                       //  496
+    HICON trayIcon;                       //  496 borrowed: a request value
     char tooltipText[FWK_LONG_TEXT];      //  504
     char reservedText760[FWK_LONG_TEXT];  //  760
     char reservedText1016[FWK_LONG_TEXT]; // 1016
@@ -57,7 +58,7 @@ struct FrameworkRequestBlock {
     char cmdlineText[FWK_LONG_TEXT];      // 1328
     int foregroundValue1;                 // 1584
     int foregroundValue2;                 // 1588
-    HWND parentWindow;                    // 1592
+    HWND parentWindow;                    // 1592 borrowed: an answer
     UINT reserved1600;                    // 1600
     int resizeAnchors[4];                 // 1604
     UINT padding1620;                     // 1620

@@ -42,11 +42,11 @@ public:
     // empties the list and the kind slots.
     void ReleasePlugins();
 
-    CRuvoTrayDlg* m_pTrayDlg;        // owned: made by Create, destroyed and deleted by Shutdown
-    CWnd* m_pParentWnd;              // owned wrapper of the host's window: detached and deleted by Shutdown
-    CCoexistence* m_pCoexistence;    // owned: made by Initialize, deleted by Shutdown
-    // Owns its contexts; others keep the list's address, so it stays in place.
-    CArray<CPluginContext*, CPluginContext*> m_arrPlugins;
+    CRuvoTrayDlg* m_pTrayDlg;      // owned: its window destroyed, then deleted at shutdown
+    CWnd* m_pParentWnd;            // owned: the wrapper, detached from the host's window and deleted at shutdown
+    CCoexistence* m_pCoexistence;  // owned: deleted at shutdown
+    // Others keep the list's address: it stays in place inside the object.
+    CArray<CPluginContext*, CPluginContext*> m_arrPlugins;  // owned: each shut down, then deleted by ReleasePlugins
     UINT m_nAvailablePlugins;
     CPluginContext* m_pWiFiPlugin;   // borrowed: an entry of m_arrPlugins, or NULL
     CPluginContext* m_pWiMaxPlugin;  // borrowed: an entry of m_arrPlugins, or NULL

@@ -1,7 +1,6 @@
 #include "CoexistenceTestSupport.h"
 #include "FakeWiMaxPlugin.h"
 #include "MessagePump.h"
-#include "resource.h"
 
 PluginList::PluginList(const std::vector<UINT>& kinds) {
     for (UINT kind : kinds) Append(kind);
@@ -48,7 +47,7 @@ int NotifyWindow::TakeNotices() {
 LRESULT CALLBACK NotifyWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
         auto* self = reinterpret_cast<NotifyWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-        EXPECT_EQ(static_cast<WPARAM>(ID_ACTIVE_RADIO_CHANGED), wParam);
+        EXPECT_EQ(WPARAM{40120}, wParam);
         EXPECT_EQ(0, lParam);
         if (self != nullptr) ++self->m_notices;
         return 0;

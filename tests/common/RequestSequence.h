@@ -17,7 +17,7 @@ struct ExpectedRequest {
 // Compares what the host recorded with the expected sequence, after Wine's
 // ok_sequence: on a difference it lists both sequences entry by entry,
 // marking each entry that differs with "!" and showing both sides.
-//   EXPECT_TRUE(RequestsMatch(host.Requests(), {{FWK_CMD_SET_TRAY_TEXT, "tooltip=\"x\"", FWK_S_SUCCESS}}));
+//   EXPECT_TRUE(RequestsMatch(host.Requests(), {{33018, "tooltip=\"x\"", 0x462CA}}));
 inline testing::AssertionResult RequestsMatch(const std::vector<HostRequest>& recorded,
                                               const std::vector<ExpectedRequest>& expected) {
     auto same = [](const ExpectedRequest& e, const HostRequest& r) {

@@ -24,11 +24,11 @@ struct FieldLayout {
 
 const FieldLayout RECORD_FIELDS[] = {
     FIELD_AT(BalloonRecord, text1, 8, 8, 256),   FIELD_AT(BalloonRecord, text2, 8, 264, 256),
-    FIELD_AT(BalloonRecord, a, 8, 520, 4),       FIELD_AT(BalloonRecord, b, 8, 524, 4),
-    FIELD_AT(BalloonRecord, c, 8, 528, 4),       FIELD_AT(BalloonRecord, d, 8, 532, 4),
-    FIELD_AT(BalloonRecord, e, 8, 536, 1),       FIELD_AT(BalloonRecord, f, 8, 537, 1),
-    FIELD_AT(BalloonRecord, g, 8, 538, 1),       FIELD_AT(BalloonRecord, padding539, 8, 539, 5),
-    FIELD_AT(BalloonRecord, h, 8, 544, 8),       FIELD_AT(BalloonRecord, extra, 8, 552, 8),
+    FIELD_AT(BalloonRecord, valueA, 8, 520, 4),  FIELD_AT(BalloonRecord, valueB, 8, 524, 4),
+    FIELD_AT(BalloonRecord, valueC, 8, 528, 4),  FIELD_AT(BalloonRecord, valueD, 8, 532, 4),
+    FIELD_AT(BalloonRecord, flagE, 8, 536, 1),   FIELD_AT(BalloonRecord, flagF, 8, 537, 1),
+    FIELD_AT(BalloonRecord, flagG, 8, 538, 1),   FIELD_AT(BalloonRecord, padding539, 8, 539, 5),
+    FIELD_AT(BalloonRecord, valueH, 8, 544, 8),  FIELD_AT(BalloonRecord, extra, 8, 552, 8),
     FIELD_AT(BalloonExtraData, value0, 0, 0, 8), FIELD_AT(BalloonExtraData, strings, 0, 8, 8),
     FIELD_AT(BalloonExtraData, value16, 0, 16, 8), FIELD_AT(BalloonExtraData, dataBlock, 0, 24, 8),
     FIELD_AT(BalloonExtraData, dataBlockSize, 0, 32, 4), FIELD_AT(BalloonExtraData, padding36, 0, 36, 4),
@@ -106,9 +106,9 @@ TEST(FrameworkBalloon, RecordHasCObjectsTableAndNoRunTimeClassOfItsOwn) {
     CBalloonDataObject record;
     EXPECT_EQ(CallSlot<CRuntimeClass*>(&record, 0), &CObject::classCObject);
     EXPECT_STREQ(record.GetRuntimeClass()->m_lpszClassName, "CObject");
-    const BYTE before = record.m_data.e;
+    const BYTE before = record.m_data.flagE;
     CallSlot<void>(&record, 2, static_cast<void*>(nullptr));  // Serialize does nothing
-    EXPECT_EQ(record.m_data.e, before);
+    EXPECT_EQ(record.m_data.flagE, before);
 }
 
 TEST(FrameworkBalloon, ValuesAndTextsArriveInTheRecord) {
@@ -119,9 +119,9 @@ TEST(FrameworkBalloon, ValuesAndTextsArriveInTheRecord) {
     const BalloonRecord& data = receiver.record->m_data;
     EXPECT_EQ(std::string(data.text1), longText.substr(0, 255));
     EXPECT_STREQ(data.text2, "text");
-    EXPECT_EQ(data.a + data.b * 10 + data.c * 100 + data.d * 1000, 4321u);
-    EXPECT_EQ(data.e + data.f * 10 + data.g * 100, 765);
-    EXPECT_EQ(data.h, 0x0808080808080808ull);
+    EXPECT_EQ(data.valueA + data.valueB * 10 + data.valueC * 100 + data.valueD * 1000, 4321u);
+    EXPECT_EQ(data.flagE + data.flagF * 10 + data.flagG * 100, 765);
+    EXPECT_EQ(data.valueH, 0x0808080808080808ull);
     EXPECT_EQ(data.extra, nullptr) << "no extra data, no list, no block";
 }
 

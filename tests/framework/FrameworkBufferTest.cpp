@@ -47,7 +47,7 @@ struct Fixture {
                      FrameworkResult result = ANSWERED) {
         window.Attach(&access);
         window.SetAnswer([=](CFrameworkAccess& a, UINT command, WPARAM) {
-            if (command != FWK_CMD_GET_TRAY_MENU_ITEM_TEXT && command != FWK_CMD_GET_PLGIN_CMDLINE_STRING) return;
+            if (command != 33037 && command != 33036) return;
             a.SetResult(result);
             if (answer != nullptr) operation.answerText(a, answer);
         });

@@ -30,9 +30,9 @@ const FieldLayout BLOCK_FIELDS[] = {
     BLOCK_FIELD(radioFirstId, 444, 4),
     BLOCK_FIELD(radioLastId, 448, 4),
     BLOCK_FIELD(position, 452, 4),
-    BLOCK_FIELD(radioCheckItem, 456, 4),
-    BLOCK_FIELD(radioFirstItem, 460, 4),
-    BLOCK_FIELD(radioLastItem, 464, 4),
+    BLOCK_FIELD(radioCheckPosition, 456, 4),
+    BLOCK_FIELD(radioFirstPosition, 460, 4),
+    BLOCK_FIELD(radioLastPosition, 464, 4),
     BLOCK_FIELD(padding468, 468, 4),
     BLOCK_FIELD(resizeWindow, 472, 8),
     BLOCK_FIELD(width, 480, 4),
@@ -81,13 +81,16 @@ TEST(FrameworkLayout, EveryBlockFieldSitsAtItsOffset) {
     }
 }
 
+// As compiled: each listed member begins where the one before it ends and
+// the last ends the object, so the block holds no member that the table
+// leaves out and the compiler put no padding of its own between them.
 TEST(FrameworkLayout, FieldsTileTheObjectWithoutGaps) {
     size_t next = 8;
     for (const FieldLayout& field : BLOCK_FIELDS) {
-        EXPECT_EQ(field.expectedOffset, next) << field.name;
-        next = field.expectedOffset + field.expectedSize;
+        EXPECT_EQ(field.offset, next) << field.name;
+        next = field.offset + field.size;
     }
-    EXPECT_EQ(next, 1624u);
+    EXPECT_EQ(next, sizeof(CFrameworkAccess));
     EXPECT_EQ(sizeof(CFrameworkAccess), 1624u);
 }
 

@@ -58,7 +58,7 @@ TEST(FrameworkLock, RequestFromInsideTheReceivingProcedureGoesThrough) {
     Fixture f;
     FrameworkResult inner = 0;
     f.window.SetAnswer([&](CFrameworkAccess& access, UINT command, WPARAM) {
-        if (command == FWK_CMD_INSERT_TRAY_MENU_ITEM_4) {
+        if (command == 33024) {
             inner = access.SetTrayText("inner");
             access.SetResult(0x4444);
         } else {
@@ -68,7 +68,7 @@ TEST(FrameworkLock, RequestFromInsideTheReceivingProcedureGoesThrough) {
     EXPECT_EQ(f.access.InsertTrayMenuItem("", "outer", 1, -1), 0x4444u);
     EXPECT_EQ(inner, 0x5555u);
     ASSERT_EQ(f.window.deliveries.size(), 2u);
-    EXPECT_EQ(f.window.deliveries[1].command, UINT{FWK_CMD_SET_TRAY_TEXT});
+    EXPECT_EQ(f.window.deliveries[1].command, UINT{33018});
     EXPECT_STREQ(f.access.GetTooltipText(), "inner");
 }
 

@@ -69,6 +69,29 @@ TEST(FrameworkNotifyIcon, FailureNeverReachesADestroyedOwnerNorALaterObjectAtIts
     second->ScalarDeletingDestructor(0);
 }
 
+// While a report holds its owner pinned, destroying the owner on another
+// thread waits; it completes once the report lets go.
+TEST(FrameworkNotifyIcon, DestructionWaitsForAPinningReport) {
+    CLiveAccessObjects& live = CLiveAccessObjects::Instance();
+    auto* access = new CFrameworkAccess(nullptr);
+    ASSERT_TRUE(live.Pin(access, live.SerialOf(access)));
+    HANDLE destroyer = ::CreateThread(
+        nullptr, 0,
+        [](LPVOID object) -> DWORD {
+            static_cast<CFrameworkAccess*>(object)->ScalarDeletingDestructor(1);
+            return 0;
+        },
+        access, 0, nullptr);
+    ASSERT_NE(destroyer, nullptr);
+
+    EXPECT_EQ(::WaitForSingleObject(destroyer, 300), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "destroyed while a report held it";
+    live.Unpin(access);
+    EXPECT_EQ(::WaitForSingleObject(destroyer, 5000), WAIT_OBJECT_0) << "the destruction went on";
+    EXPECT_EQ(live.SerialOf(access), 0u);
+    ::CloseHandle(destroyer);
+}
+
 TEST(FrameworkNotifyIcon, ReportWaitsForTheOwnersLock) {
     struct LockableAccess : CFrameworkAccess {
         using CFrameworkAccess::AcquireLock;

@@ -21,8 +21,8 @@ struct GetterCase {
 const GetterCase VALUE_GETTERS[] = {
     GETTER(GetAdapterValue, 356, 4),      GETTER(GetItemId, 440, 4),
     GETTER(GetRadioFirstId, 444, 4),      GETTER(GetRadioLastId, 448, 4),
-    GETTER(GetPosition, 452, 4),          GETTER(GetRadioCheckItem, 456, 4),
-    GETTER(GetRadioFirstItem, 460, 4),    GETTER(GetRadioLastItem, 464, 4),
+    GETTER(GetPosition, 452, 4),          GETTER(GetRadioCheckPosition, 456, 4),
+    GETTER(GetRadioFirstPosition, 460, 4), GETTER(GetRadioLastPosition, 464, 4),
     GETTER(GetResizeWindow, 472, 8),      GETTER(GetWidth, 480, 4),
     GETTER(GetHeight, 484, 4),            GETTER(GetShowFlag, 488, 1),
     GETTER(GetEnableFlag, 489, 1),        GETTER(GetReservedByte1, 490, 1),

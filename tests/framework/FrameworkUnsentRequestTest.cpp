@@ -1,6 +1,7 @@
 // Requests that cannot be delivered (no target window, a destroyed one, a
-// failed wait on the lock) answer failure and leave everything as it was;
-// a window that exists but does not answer gives the preset success.
+// failed wait on the lock) answer failure and leave everything as it was,
+// but for GetAdapter, which without a target still hands out the cleared
+// value; a window that exists but does not answer gives the preset success.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,8 @@
 #include "RecordingWindow.h"
 
 namespace {
+constexpr uint64_t FAIL = 0x800462CB;
+
 struct CallerState {
     UINT adapter = 0x99;
     char buffer[FWK_LONG_TEXT];
@@ -20,38 +23,38 @@ struct UnsentCase {
     const char* operation;
     std::function<uint64_t(CFrameworkAccess&, CallerState&)> call;
     uint64_t failure;
-    UINT adapterAfter;  // what GetAdapter leaves in the caller's word
+    bool clearsAdapter;  // GetAdapter: a missing target still hands out the cleared value
 };
 
 const UnsentCase UNSENT_CASES[] = {
-    {"SetTrayText", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.SetTrayText("text")}; }, FWK_E_FAIL,
-     0x99},
+    {"SetTrayText", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.SetTrayText("text")}; }, FAIL, false},
     {"InsertTrayMenuItem 4",
      [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.InsertTrayMenuItem("", "text", 5, -1)}; },
-     FWK_E_FAIL, 0x99},
-    {"ExitFramework", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.ExitFramework()}; }, FWK_E_FAIL,
-     0x99},
+     FAIL, false},
+    {"ExitFramework", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.ExitFramework()}; }, FAIL, false},
     {"ParentWindow",
      [](CFrameworkAccess& a, CallerState&) { return uint64_t{reinterpret_cast<uintptr_t>(a.ParentWindow())}; }, 0,
-     0x99},
+     false},
     {"IsTaskTrayOperatingMode", [](CFrameworkAccess& a, CallerState&) { return uint64_t{a.IsTaskTrayOperatingMode()}; },
-     0, 0x99},
+     0, false},
     {"GetAdapter", [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetAdapter(&s.adapter)}; },
-     FWK_E_FAIL, 0},
+     FAIL, true},
     {"GetTrayMenuItemText",
      [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetTrayMenuItemText(1, s.buffer, &s.size)}; },
-     FWK_E_FAIL, 0x99},
+     FAIL, false},
     {"GetPlginCmdlineString",
      [](CFrameworkAccess& a, CallerState& s) { return uint64_t{a.GetPlginCmdlineString(s.buffer, &s.size)}; },
-     FWK_E_FAIL, 0x99},
+     FAIL, false},
     {"SetTrayBalloon",
      [](CFrameworkAccess& a, CallerState&) {
          return uint64_t{a.SetTrayBalloon("t1", "t2", 0, 0, 0, 0, 0, 0, 0, 0, nullptr)};
      },
-     FWK_E_FAIL, 0x99},
+     FAIL, false},
 };
 
-void ExpectNothingHappens(CFrameworkAccess& access, RecordingWindow* window) {
+enum class Unsent { TargetMissing, LockNotObtained };
+
+void ExpectNothingHappens(CFrameworkAccess& access, RecordingWindow* window, Unsent why) {
     access.RenameTrayMenuItem(1, "earlier");  // leaves a text that could be handed out
     for (const UnsentCase& row : UNSENT_CASES) {
         SCOPED_TRACE(row.operation);
@@ -61,7 +64,7 @@ void ExpectNothingHappens(CFrameworkAccess& access, RecordingWindow* window) {
         EXPECT_EQ(row.call(access, caller), row.failure);
         EXPECT_EQ(AllocationCounter::Live(), live) << "nothing made, nothing leaked";
         EXPECT_TRUE(BytesOf(access) == before) << "nothing written";
-        EXPECT_EQ(caller.adapter, row.adapterAfter);
+        EXPECT_EQ(caller.adapter, row.clearsAdapter && why == Unsent::TargetMissing ? 0u : 0x99u);
         EXPECT_STREQ(caller.buffer, "untouched");
         EXPECT_EQ(caller.size, FWK_LONG_TEXT);
         if (window != nullptr) {
@@ -83,7 +86,7 @@ public:
 
 TEST(FrameworkUnsentRequest, NullTargetAnswersFailureAndWritesNothing) {
     CFrameworkAccess access(nullptr);
-    ExpectNothingHappens(access, nullptr);
+    ExpectNothingHappens(access, nullptr, Unsent::TargetMissing);
 }
 
 TEST(FrameworkUnsentRequest, DestroyedTargetAnswersFailureAndWritesNothing) {
@@ -91,7 +94,7 @@ TEST(FrameworkUnsentRequest, DestroyedTargetAnswersFailureAndWritesNothing) {
     ASSERT_NE(gone, nullptr);
     CFrameworkAccess access(gone);
     ::DestroyWindow(gone);
-    ExpectNothingHappens(access, nullptr);
+    ExpectNothingHappens(access, nullptr, Unsent::TargetMissing);
 }
 
 TEST(FrameworkUnsentRequest, FailedLockWaitAnswersFailureAndSendsNothing) {
@@ -99,7 +102,7 @@ TEST(FrameworkUnsentRequest, FailedLockWaitAnswersFailureAndSendsNothing) {
     NullMutexAccess access(window.Handle());
     window.Attach(&access);
     access.LoseMutex();
-    ExpectNothingHappens(access, &window);
+    ExpectNothingHappens(access, &window, Unsent::LockNotObtained);
 }
 
 TEST(FrameworkUnsentRequest, SilentWindowGivesThePresetSuccessAndClearedAnswers) {

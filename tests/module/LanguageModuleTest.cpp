@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <string>
 #include "ResourceModuleSupport.h"
-#include "resource.h"
 
 namespace {
 const WORD kGerman = MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
@@ -15,32 +14,32 @@ struct GermanLabel {
 };
 
 const GermanLabel kGermanLabels[] = {
-    {IDS_CONFIGURE_WIFI, L"Wi&Fi konfigurieren"},
-    {IDS_CONFIGURE_WIMAX, L"Wi&MAX konfigurieren"},
-    {IDS_CONFIGURE_PAN, L"&Ostrel Technology konfigurieren"},
-    {IDS_TURN_WIRELESS_ON_OFF, L"&Drahtlos ein/aus"},
-    {IDS_WIFI_ON, L"Wi&Fi ein"},
-    {IDS_WIMAX_ON, L"Wi&MAX ein"},
-    {IDS_WIFI_WIMAX_ON, L"WiFi und WiMAX &ein"},
-    {IDS_WIFI_WIMAX_OFF, L"WiFi und WiMAX a&us"},
-    {IDS_SHOW_STATUS, L"Status &anzeigen"},
-    {IDS_WIFI_STATUS_ONLY, L"Nur Wi&Fi-Status"},
-    {IDS_WIMAX_STATUS_ONLY, L"Nur Wi&MAX-Status"},
-    {IDS_PAN_STATUS_ONLY, L"Nur &Ostrel-Status"},
-    {IDS_AUTOMATIC, L"A&utomatisch"},
-    {IDS_CONNECT_WIFI, L"WiFi &verbinden"},
-    {IDS_CONNECT_WIMAX, L"WiMA&X verbinden"},
-    {IDS_PAN_SUBMENU, L"Ostrel-&Technologie"},
-    {IDS_PAN_ENABLE, L"&Aktivieren"},
-    {IDS_PAN_DISABLE, L"&Deaktivieren"},
-    {IDS_WIFI_ON_11A_OFF, L"WiFi ein, 802.11&a aus"},
-    {IDS_DISCONNECT_WIMAX, L"WiMAX trennen"},
-    {IDS_ACTIVATE_WIMAX, L"WiMAX &aktivieren"},
-    {IDS_WIFI_CONNECT_LABEL, L"Mit &Profil verbinden"},
-    {IDS_WIMAX_CONNECT_LABEL, L"Verbinden"},
-    {IDS_WIMAX_DISCONNECT_LABEL, L"Trennen"},
-    {IDS_WIFI_11A_LABEL, L"WiFi ein, 802.11&a aus"},
-    {IDS_WIMAX_ACTIVATE_LABEL, L"Aktivieren"},
+    {1003, L"Wi&Fi konfigurieren"},
+    {1004, L"Wi&MAX konfigurieren"},
+    {1005, L"&Ostrel Technology konfigurieren"},
+    {1006, L"&Drahtlos ein/aus"},
+    {1007, L"Wi&Fi ein"},
+    {1008, L"Wi&MAX ein"},
+    {1009, L"WiFi und WiMAX &ein"},
+    {1010, L"WiFi und WiMAX a&us"},
+    {1011, L"Status &anzeigen"},
+    {1012, L"Nur Wi&Fi-Status"},
+    {1013, L"Nur Wi&MAX-Status"},
+    {1014, L"Nur &Ostrel-Status"},
+    {1015, L"A&utomatisch"},
+    {1016, L"WiFi &verbinden"},
+    {1017, L"WiMA&X verbinden"},
+    {1018, L"Ostrel-&Technologie"},
+    {1019, L"&Aktivieren"},
+    {1020, L"&Deaktivieren"},
+    {1021, L"WiFi ein, 802.11&a aus"},
+    {1022, L"WiMAX trennen"},
+    {1023, L"WiMAX &aktivieren"},
+    {1024, L"Mit &Profil verbinden"},
+    {1025, L"Verbinden"},
+    {1026, L"Trennen"},
+    {1027, L"WiFi ein, 802.11&a aus"},
+    {1028, L"Aktivieren"},
 };
 
 const wchar_t kGermanClose[] = L"&Schlie\u00DFen";
@@ -73,7 +72,8 @@ TEST_F(LanguageModule, GermanStringsReplaceTheEnglishOnesUnderTheSameIds) {
         EXPECT_EQ(label.text, LoadText(s_german, label.id)) << label.id;
         EXPECT_NE(LoadText(s_english, label.id), LoadText(s_german, label.id)) << label.id;
     }
-    for (UINT block : {IDS_CONFIGURE_WIFI / 16 + 1, IDS_WIFI_ON / 16 + 1, IDS_WIMAX_ACTIVATE_LABEL / 16 + 1})
+    // The string blocks of ids 992-1007, 1008-1023 and 1024-1039.
+    for (UINT block : {63, 64, 65})
         EXPECT_FALSE(ResourceBytes(s_german, RT_STRING, MAKEINTRESOURCEA(block), kGerman).empty()) << block;
 }
 

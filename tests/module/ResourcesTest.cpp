@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <string>
 #include "ResourceModuleSupport.h"
-#include "resource.h"
 
 namespace {
 const WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
@@ -24,32 +23,32 @@ struct Label {
 };
 
 const Label kLabels[] = {
-    {IDS_CONFIGURE_WIFI, "Configure Wi&Fi"},
-    {IDS_CONFIGURE_WIMAX, "Configure Wi&MAX"},
-    {IDS_CONFIGURE_PAN, "Configure &Ostrel Technology"},
-    {IDS_TURN_WIRELESS_ON_OFF, "&Turn Wireless On/Off"},
-    {IDS_WIFI_ON, "Wi&Fi On"},
-    {IDS_WIMAX_ON, "Wi&MAX On"},
-    {IDS_WIFI_WIMAX_ON, "WiFi and WiMAX &On"},
-    {IDS_WIFI_WIMAX_OFF, "WiFi and WiMAX O&ff"},
-    {IDS_SHOW_STATUS, "&Show Status"},
-    {IDS_WIFI_STATUS_ONLY, "Wi&Fi Status Only"},
-    {IDS_WIMAX_STATUS_ONLY, "Wi&MAX Status Only"},
-    {IDS_PAN_STATUS_ONLY, "&Ostrel Status Only"},
-    {IDS_AUTOMATIC, "&Automatic"},
-    {IDS_CONNECT_WIFI, "&Connect WiFi"},
-    {IDS_CONNECT_WIMAX, "Connect WiMA&X"},
-    {IDS_PAN_SUBMENU, "Ostrel &Technology"},
-    {IDS_PAN_ENABLE, "&Enable"},
-    {IDS_PAN_DISABLE, "&Disable"},
-    {IDS_WIFI_ON_11A_OFF, "WiFi On, 802.11&a Off"},
-    {IDS_DISCONNECT_WIMAX, "Disconnect WiMAX"},
-    {IDS_ACTIVATE_WIMAX, "&Activate WiMAX"},
-    {IDS_WIFI_CONNECT_LABEL, "Co&nnect to Profile"},
-    {IDS_WIMAX_CONNECT_LABEL, "Connect"},
-    {IDS_WIMAX_DISCONNECT_LABEL, "Disconnect"},
-    {IDS_WIFI_11A_LABEL, "WiFi On, 802.11&a Off"},
-    {IDS_WIMAX_ACTIVATE_LABEL, "Activate"},
+    {1003, "Configure Wi&Fi"},
+    {1004, "Configure Wi&MAX"},
+    {1005, "Configure &Ostrel Technology"},
+    {1006, "&Turn Wireless On/Off"},
+    {1007, "Wi&Fi On"},
+    {1008, "Wi&MAX On"},
+    {1009, "WiFi and WiMAX &On"},
+    {1010, "WiFi and WiMAX O&ff"},
+    {1011, "&Show Status"},
+    {1012, "Wi&Fi Status Only"},
+    {1013, "Wi&MAX Status Only"},
+    {1014, "&Ostrel Status Only"},
+    {1015, "&Automatic"},
+    {1016, "&Connect WiFi"},
+    {1017, "Connect WiMA&X"},
+    {1018, "Ostrel &Technology"},
+    {1019, "&Enable"},
+    {1020, "&Disable"},
+    {1021, "WiFi On, 802.11&a Off"},
+    {1022, "Disconnect WiMAX"},
+    {1023, "&Activate WiMAX"},
+    {1024, "Co&nnect to Profile"},
+    {1025, "Connect"},
+    {1026, "Disconnect"},
+    {1027, "WiFi On, 802.11&a Off"},
+    {1028, "Activate"},
 };
 
 std::string LoadAnsiText(HMODULE module, UINT id) {
@@ -83,8 +82,8 @@ std::string VersionString(const std::vector<BYTE>& info, const char* name) {
 TEST_F(ModuleResources, StringTableHoldsTheExactEnglishLabels) {
     ASSERT_EQ(26u, ARRAYSIZE(kLabels)) << "ids 1003 to 1028";
     for (const Label& label : kLabels) EXPECT_EQ(label.text, LoadAnsiText(s_module, label.id)) << label.id;
-    EXPECT_EQ("", LoadAnsiText(s_module, IDS_CONFIGURE_WIFI - 1));
-    EXPECT_EQ("", LoadAnsiText(s_module, IDS_WIMAX_ACTIVATE_LABEL + 1));
+    EXPECT_EQ("", LoadAnsiText(s_module, 1002));
+    EXPECT_EQ("", LoadAnsiText(s_module, 1029));
 }
 
 TEST_F(ModuleResources, EveryResourceIsUsEnglish) {
@@ -93,10 +92,9 @@ TEST_F(ModuleResources, EveryResourceIsUsEnglish) {
         UINT id;
     };
     const Resource resources[] = {
-        {RT_STRING, IDS_CONFIGURE_WIFI / 16 + 1}, {RT_STRING, IDS_WIFI_ON / 16 + 1},
-        {RT_STRING, IDS_WIMAX_ACTIVATE_LABEL / 16 + 1}, {RT_DIALOG, IDD_COMBINED_TRAY},
-        {RT_MENU, IDR_TRAYMENU_XP}, {RT_MENU, IDR_TRAYMENU_VISTA},
-        {RT_VERSION, 1}, {RT_MANIFEST, 2},
+        // The string blocks of ids 992-1007, 1008-1023 and 1024-1039.
+        {RT_STRING, 63}, {RT_STRING, 64}, {RT_STRING, 65}, {RT_DIALOG, 103},
+        {RT_MENU, 1001}, {RT_MENU, 1002}, {RT_VERSION, 1}, {RT_MANIFEST, 2},
     };
     for (const Resource& r : resources)
         EXPECT_FALSE(ResourceBytes(s_module, r.type, MAKEINTRESOURCEA(r.id), kUsEnglish).empty())
@@ -114,18 +112,13 @@ TEST_F(ModuleResources, MenuTemplatesCarryTheCombinedMenuWithItsLabels) {
         const char* name;
         WORD version;  // 1: extended menu template, 0: standard one
     };
-    const Template templates[] = {{IDR_TRAYMENU_XP, "CoexistTrayMenu_XP", 1},
-                                  {IDR_TRAYMENU_VISTA, "CoexistTrayMenu_Vista", 0}};
+    const Template templates[] = {{1001, "CoexistTrayMenu_XP", 1}, {1002, "CoexistTrayMenu_Vista", 0}};
     const std::pair<UINT, UINT> commandLabels[] = {
-        {ID_CONFIGURE_WIFI, IDS_CONFIGURE_WIFI},     {ID_CONFIGURE_WIMAX, IDS_CONFIGURE_WIMAX},
-        {ID_CONFIGURE_PAN, IDS_CONFIGURE_PAN},       {ID_WIFI_ON, IDS_WIFI_ON},
-        {ID_WIMAX_ON, IDS_WIMAX_ON},                 {ID_WIFI_WIMAX_ON, IDS_WIFI_WIMAX_ON},
-        {ID_WIFI_WIMAX_OFF, IDS_WIFI_WIMAX_OFF},     {ID_SHOW_WIFI_STATUS, IDS_WIFI_STATUS_ONLY},
-        {ID_SHOW_WIMAX_STATUS, IDS_WIMAX_STATUS_ONLY}, {ID_SHOW_PAN_STATUS, IDS_PAN_STATUS_ONLY},
-        {ID_SHOW_STATUS_AUTO, IDS_AUTOMATIC},        {ID_PAN_ENABLE, IDS_PAN_ENABLE},
-        {ID_PAN_DISABLE, IDS_PAN_DISABLE},
+        {34786, 1003}, {36010, 1004}, {38010, 1005}, {34787, 1007}, {36101, 1008},
+        {40110, 1009}, {40111, 1010}, {40112, 1012}, {40113, 1013}, {40114, 1014},
+        {40115, 1015}, {38101, 1019}, {38102, 1020},
     };
-    const UINT subMenus[] = {IDS_TURN_WIRELESS_ON_OFF, IDS_SHOW_STATUS, IDS_PAN_SUBMENU};
+    const UINT subMenus[] = {1006, 1011, 1018};
 
     for (const Template& t : templates) {
         SCOPED_TRACE(t.name);

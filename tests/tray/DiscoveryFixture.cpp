@@ -61,6 +61,8 @@ void ExpectListed(CRuvoTrayFwkPlugin& plugin, const DiscoveryCase& test, const s
         EXPECT_STREQ(WithRoot(listed.dllPath, root).c_str(), context->m_strDllPath);
         EXPECT_STREQ(listed.name.c_str(), context->m_strName);
         EXPECT_EQ(listed.type, context->m_nType);
+        EXPECT_EQ(listed.supportedFramework, context->m_nSupportedFramework);
+        EXPECT_EQ(listed.taskTrayInstances, context->m_nTaskTrayInstances);
         EXPECT_NE(nullptr, context->m_hModule);
         EXPECT_NE(nullptr, context->m_pPlugin);
     }

@@ -59,6 +59,10 @@ struct ListedPlugin {
     std::string dllPath;
     std::string name;
     UINT type;
+    // The registry values that the context keeps: the entry's defaults
+    // unless the row says otherwise.
+    UINT supportedFramework = 2;
+    UINT taskTrayInstances = 1;
 };
 
 struct DiscoveryCase {

@@ -124,6 +124,17 @@ TEST_F(PluginContextTest, SubPluginsGetNoAccessObjectBeforeTheyAreStarted) {
               sd::EventsOf(context->m_strDllPath.GetString()));
 }
 
+TEST_F(PluginContextTest, PassesUpTheSubPluginsFalseAnswers) {
+    auto context = ContextFor(m_installation.InstallDouble("refusing.dll", sd::kRefuses, "Talvex own"));
+    ASSERT_TRUE(context->LoadPlugin());
+
+    EXPECT_FALSE(context->InitializePlugin());
+    EXPECT_FALSE(context->ShutdownPlugin());
+
+    EXPECT_EQ((Events{"CreatePlugin", "GetPluginName(80)", "Initialize(null)", "Shutdown(null,0)"}),
+              sd::EventsOf(context->m_strDllPath.GetString()));
+}
+
 TEST_F(PluginContextTest, ReleasesPluginObjectThenAccessObjectThenLibrary) {
     auto context = LoadedContext("started.dll");
     const std::string path = context->m_strDllPath.GetString();

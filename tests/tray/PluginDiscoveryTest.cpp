@@ -5,6 +5,7 @@
 #include "AllocationCounter.h"
 #include "DiscoveryFixture.h"
 #include "PluginInstallation.h"
+#include "PluginLibraryPath.h"
 #include "RuvoTrayFwkPlugin.h"
 #include "SubPluginDoubleProtocol.h"
 
@@ -53,11 +54,11 @@ const DiscoveryCase kCases[] = {
      {PluginEntry(1, "Talvex 1", "one.dll").Number("SupportedFramework", 1),
       PluginEntry(2, "WiMAX 2", "two.dll").Number("SupportedFramework", 4),
       PluginEntry(3, "Talvex 3", "three.dll").Number("SupportedFramework", 2),
-      PluginEntry(4, "WiMAX 4", "four.dll").Number("SupportedFramework", 3),
-      PluginEntry(5, "PAN 5", "five.dll").Number("SupportedFramework", 6)},
-     {{3, K::WiFi, "%ROOT%\\FrameworkPlugins\\three.dll", "Talvex 3", 1},
-      {4, K::WiMax, "%ROOT%\\FrameworkPlugins\\four.dll", "WiMAX 4", 2},
-      {5, K::Pan, "%ROOT%\\FrameworkPlugins\\five.dll", "PAN 5", 3}},
+      PluginEntry(4, "WiMAX 4", "four.dll").Number("SupportedFramework", 3).Number("TaskTrayInstances", 0),
+      PluginEntry(5, "PAN 5", "five.dll").Number("SupportedFramework", 6).Number("TaskTrayInstances", 7)},
+     {{3, K::WiFi, "%ROOT%\\FrameworkPlugins\\three.dll", "Talvex 3", 1, 2, 1},
+      {4, K::WiMax, "%ROOT%\\FrameworkPlugins\\four.dll", "WiMAX 4", 2, 3, 0},
+      {5, K::Pan, "%ROOT%\\FrameworkPlugins\\five.dll", "PAN 5", 3, 6, 7}},
      {3, 4, 5}},
     {"OneOfEachKindAndTwoKeywordsTakeTheFreeSlot", 6, std::string(kRoot),
      {PluginEntry(1, "Talvex 1", "one.dll"), PluginEntry(2, "Talvex 2", "two.dll"),
@@ -123,6 +124,28 @@ TEST_P(PluginDiscovery, ListsTheExpectedSubPlugins) { RunDiscoveryCase(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Registry, PluginDiscovery, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<DiscoveryCase>& info) { return info.param.title; });
+
+// The file name is what follows the last backslash, slash or drive colon; a
+// colon anywhere else belongs to the name.
+TEST(PluginLibraryPath, FileNameFollowsTheLastBackslashSlashOrDriveColon) {
+    const struct {
+        const char* dllName;
+        const char* path;
+    } rows[] = {
+        {"D:\\Other\\one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"D:/Other/Place\\one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"D:one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"one.dll", "C:\\Common\\FrameworkPlugins\\one.dll"},
+        {"Other\\lib:v2.dll", "C:\\Common\\FrameworkPlugins\\lib:v2.dll"},
+        {"D:lib:v2.dll", "C:\\Common\\FrameworkPlugins\\lib:v2.dll"},
+        // No drive, so no split; PathAppendA refuses the name, so the value whole.
+        {"1:one.dll", "1:one.dll"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dllName);
+        EXPECT_STREQ(row.path, PluginLibraryPath("C:\\Common", row.dllName));
+    }
+}
 
 // Running short of memory at any allocation of the scan drops the entry
 // being read, like any other failure: nothing is thrown at the caller (the

@@ -1,9 +1,16 @@
 #include "PluginInstallation.h"
-#include <cstdio>
 #include <stdexcept>
 #include "SubPluginDoubleProtocol.h"
 
 namespace {
+constexpr char kFolderPrefix[] = "ruvo";
+
+std::string TempFolder() {
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    return temp;
+}
+
 std::string FolderOf(const std::string& path) {
     return path.substr(0, path.size() - subplugin_double::FileNameOf(path).size() - 1);
 }
@@ -15,13 +22,10 @@ std::string BuiltFile(const char* fileName) {
 }
 }  // namespace
 
-PluginInstallation::PluginInstallation() {
-    static int s_count = 0;
-    char temp[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, temp);
-    char name[64];
-    std::snprintf(name, sizeof name, "ruvo-%lu-%d", GetCurrentProcessId(), ++s_count);
-    m_root = std::string(temp) + name;
+PluginInstallation::PluginInstallation() : m_claim(kFolderPrefix) {
+    const std::string temp = TempFolder();
+    ScratchClaim::RemoveStaleFolders(temp, kFolderPrefix);
+    m_root = temp + m_claim.Name();
     if (!CreateDirectoryA(m_root.c_str(), nullptr)) throw std::runtime_error("cannot create " + m_root);
     m_folders.push_back(m_root);
 }

@@ -2,9 +2,11 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "ScratchClaim.h"
 
 // A temporary installation folder into which tests copy sub-plug-in
-// libraries under the file names they need. Removed with the object.
+// libraries under the file names they need. Removed with the object; what
+// crashed runs left behind is removed when the next one is made.
 class PluginInstallation {
 public:
     PluginInstallation();
@@ -23,7 +25,7 @@ public:
     std::string InstallLibrary(const char* builtFile, const std::string& relativePath);
 
 private:
-
+    ScratchClaim m_claim;  // first in, last out: held while the folder exists
     std::string m_root;
     std::vector<std::string> m_files;
     std::vector<std::string> m_folders;

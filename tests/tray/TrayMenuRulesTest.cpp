@@ -221,9 +221,9 @@ TEST_F(TrayMenuRules, RadioChecksMarkTheSharedRadioSubmenuByState) {
 
                 EXPECT_EQ(FWK_S_SUCCESS, result) << "whatever the host answers";
                 EXPECT_TRUE(rig.HostReceived({{33047,
-                                               "menu=\"&Turn Wireless On/Off\" first=0 last=" +
+                                               "menu=\"&Turn Wireless On/Off\" firstPosition=0 lastPosition=" +
                                                    std::to_string(row.count - 1) +
-                                                   " check=" + std::to_string(row.marked[i]),
+                                                   " checkPosition=" + std::to_string(row.marked[i]),
                                                FWK_E_FAIL}}));
             }
         }
@@ -240,13 +240,13 @@ TEST_F(TrayMenuRules, OtherChecksAreForwardedUnchanged) {
         FrameworkResult result;
     } rows[] = {
         {ENGLISH, {1, 2}, false, 0, 0, 40113, {33039, "id=40113 check=1", FWK_E_FAIL}, FWK_E_FAIL},
-        {ENGLISH, {1, 2}, true, 40112, 40115, 40113, {33046, "first=40112 last=40115 check=40113", FWK_E_FAIL},
+        {ENGLISH, {1, 2}, true, 40112, 40115, 40113, {33046, "firstId=40112 lastId=40115 checkId=40113", FWK_E_FAIL},
          FWK_E_FAIL},
         {ENGLISH, {1}, false, 0, 0, 34787, {33039, "id=34787 check=1", FWK_E_FAIL}, FWK_E_FAIL},
-        {ENGLISH, {2}, true, 34787, 34789, 36101, {33046, "first=34787 last=34789 check=36101", FWK_E_FAIL},
+        {ENGLISH, {2}, true, 34787, 34789, 36101, {33046, "firstId=34787 lastId=34789 checkId=36101", FWK_E_FAIL},
          FWK_E_FAIL},
         // The submenu's name comes from the language module.
-        {GERMAN, {1, 2}, false, 0, 0, 34787, {33047, "menu=\"&Drahtlos ein/aus\" first=0 last=4 check=4", FWK_E_FAIL},
+        {GERMAN, {1, 2}, false, 0, 0, 34787, {33047, "menu=\"&Drahtlos ein/aus\" firstPosition=0 lastPosition=4 checkPosition=4", FWK_E_FAIL},
          FWK_S_SUCCESS},
     };
     for (const auto& row : rows) {

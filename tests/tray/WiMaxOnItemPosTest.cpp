@@ -22,14 +22,14 @@ TEST(WiMaxOnItemPos, StartsAtOneAndOutlivesTheCombinedTray) {
     EXPECT_EQ(1u, g_nWiMaxOnItemPos);
     {
         TrayRig first({1, 2});
-        EXPECT_EQ("menu=\"&Turn Wireless On/Off\" first=0 last=5 check=1", WiMaxOnMark(first));
+        EXPECT_EQ("menu=\"&Turn Wireless On/Off\" firstPosition=0 lastPosition=5 checkPosition=1", WiMaxOnMark(first));
         first.Access(0).InsertTrayMenuItem("", "WiFi On, 802.11&a Off", 34789u, -1);
-        EXPECT_EQ("menu=\"&Turn Wireless On/Off\" first=0 last=5 check=2", WiMaxOnMark(first));
+        EXPECT_EQ("menu=\"&Turn Wireless On/Off\" firstPosition=0 lastPosition=5 checkPosition=2", WiMaxOnMark(first));
     }
     TrayRig second({1, 2});
-    EXPECT_EQ("menu=\"&Turn Wireless On/Off\" first=0 last=5 check=2", WiMaxOnMark(second));
+    EXPECT_EQ("menu=\"&Turn Wireless On/Off\" firstPosition=0 lastPosition=5 checkPosition=2", WiMaxOnMark(second));
     second.Access(0).DeleteTrayMenuItem(34789u);
-    EXPECT_EQ("menu=\"&Turn Wireless On/Off\" first=0 last=5 check=1", WiMaxOnMark(second));
+    EXPECT_EQ("menu=\"&Turn Wireless On/Off\" firstPosition=0 lastPosition=5 checkPosition=1", WiMaxOnMark(second));
 }
 
 }  // namespace

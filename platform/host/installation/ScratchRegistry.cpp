@@ -12,8 +12,10 @@ HKEY CreateScratchKey(const std::string& path) {
 }
 }  // namespace
 
-CScratchRegistry::CScratchRegistry(const char* owner)
-    : m_root(std::string("Software\\") + owner + "\\" + std::to_string(::GetCurrentProcessId())) {
+CScratchRegistry::CScratchRegistry(const char* owner) : m_claim("registry") {
+    const std::string parent = std::string("Software\\") + owner;
+    ScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, parent);
+    m_root = parent + "\\" + m_claim.Name();
     m_machine = CreateScratchKey(m_root + "\\HKLM");
     m_user = CreateScratchKey(m_root + "\\HKCU");
     ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine);

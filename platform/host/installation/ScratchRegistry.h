@@ -1,12 +1,13 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "ScratchClaim.h"
 
 // Redirects HKEY_LOCAL_MACHINE and HKEY_CURRENT_USER of this process to fresh
-// scratch keys under HKEY_CURRENT_USER\Software\<owner>\<process id>, so that
-// what a run writes stays apart from the machine's registry and from other
-// runs. The scratch keys go with the object. Throws std::runtime_error when
-// they cannot be made.
+// scratch keys under HKEY_CURRENT_USER\Software\<owner>\<claimed name>, so
+// that what a run writes stays apart from the machine's registry and from
+// other runs. The scratch keys go with the object; those of crashed runs go
+// with the next one. Throws std::runtime_error when they cannot be made.
 class CScratchRegistry {
 public:
     explicit CScratchRegistry(const char* owner);
@@ -21,6 +22,7 @@ public:
     HKEY MachineScratch() const { return m_machine; }
 
 private:
+    ScratchClaim m_claim;  // first in, last out: held while the keys exist
     std::string m_root;
     HKEY m_machine = nullptr;
     HKEY m_user = nullptr;

@@ -34,5 +34,5 @@ protected:
     static bool CopyIfFits(const char* text, char* buf, long long size);
 
 private:
-    const char* m_name;
+    const char* m_name;  // borrowed: static text
 };

@@ -12,7 +12,7 @@ struct SampleRadio {
     PluginType kind;    // the source of its "Coexistence" reports
     UINT onItem;        // the tray item checked while the radio is on
     const char* label;  // names the radio in the tooltip and its settings
-    LPCSTR icon;        // the stock icon it shows in the tray
+    LPCSTR icon;        // the stock icon it shows in the tray (a system resource id)
 };
 
 // A sample sub-plug-in's hidden window. Through the access object it was
@@ -47,8 +47,8 @@ private:
     void ShowTooltip();
 
     const SampleRadio& m_radio;
-    CFrameworkAccess* m_access = nullptr;
-    CCoexistence* m_coexistence = nullptr;
+    CFrameworkAccess* m_access = nullptr;   // borrowed: the driver's access object
+    CCoexistence* m_coexistence = nullptr;  // borrowed: the interface that the access object offered
     UINT m_reportLevels = 1;
     bool m_radioOn = false;
 };

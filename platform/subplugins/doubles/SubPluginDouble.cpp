@@ -44,7 +44,7 @@ public:
     }
     bool Initialize(CFrameworkAccess* access, UINT* out) override {
         Record("Initialize(" + sd::PointerText(access) + ")");
-        return true;
+        return Behaviour() != sd::kRefuses;
     }
     CWnd* Create(CFrameworkAccess* access, UINT* out) override {
         Record("Create(" + sd::PointerText(access) + ")");
@@ -57,7 +57,7 @@ public:
     }
     bool Shutdown(CFrameworkAccess* access, UINT reserved) override {
         Record("Shutdown(" + sd::PointerText(access) + "," + std::to_string(reserved) + ")");
-        return true;
+        return Behaviour() != sd::kRefuses;
     }
     void GetPluginName(char* buf, int size) override {
         Record("GetPluginName(" + std::to_string(size) + ")");

@@ -11,9 +11,13 @@ constexpr UINT ID_PAN_DEVICES = 38020;
 constexpr UINT ID_PAN_PAIR_DEVICE = 38021;
 }  // namespace
 
+// PAN is the WiFi side of the radios: without a WiFi sub-plug-in the
+// combined tray sends the WiFi radio's commands here.
 BEGIN_MESSAGE_MAP(CPanTrayWnd, CSampleTrayWnd)
     ON_COMMAND(ID_PAN_ENABLE, &CPanTrayWnd::OnRadioOn)
     ON_COMMAND(ID_PAN_DISABLE, &CPanTrayWnd::OnRadioOff)
+    ON_COMMAND(ID_WIFI_ON, &CPanTrayWnd::OnRadioOn)
+    ON_COMMAND(ID_WIFI_OFF, &CPanTrayWnd::OnRadioOff)
 END_MESSAGE_MAP()
 
 CPanTrayWnd::CPanTrayWnd() : CSampleTrayWnd(kPanRadio) {}

@@ -43,15 +43,15 @@ public:
     void SetName(const char* name);
     void SetDllPath(const char* path);
 
-    HMODULE m_hModule;
-    IFrameworkPlugin* m_pPlugin;
-    CRuvoTrayFwkAccess* m_pAccess;
-    CWnd* m_pWnd;
+    HMODULE m_hModule;            // owned: freed by the destructor, after both objects
+    IFrameworkPlugin* m_pPlugin;  // owned: released through slot 0 with flag 1
+    CRuvoTrayFwkAccess* m_pAccess;  // owned: released through slot 0 with flag 1
+    CWnd* m_pWnd;                 // borrowed: the sub-plug-in's own window
     UINT m_nType;
     UINT m_nSupportedFramework;
     UINT m_nTaskTrayInstances;
     CString m_strName;
     CString m_strDllPath;
     CString m_strTrayText;
-    HICON m_hTrayIcon;
+    HICON m_hTrayIcon;  // borrowed: the sub-plug-in's icon, never destroyed here
 };

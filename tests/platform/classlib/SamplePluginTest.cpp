@@ -5,7 +5,6 @@
 #include "CWnd.h"
 #include "IFrameworkPlugin.h"
 #include "TestWindows.h"
-#include "resource.h"
 
 namespace {
 constexpr char kSampleDll[] = "TalvexTray.dll";
@@ -34,11 +33,11 @@ TEST(SamplePlugin, WindowMadeInTheSampleAnswersThroughTheSamplesOwnLibraryCopy) 
 
     // Commands: by message, and straight into its window procedure as the
     // tray window relays registered messages.
-    EXPECT_NE(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
-    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIMAX_ON, 0), 0) << "another kind's command";
+    EXPECT_NE(::SendMessageA(hWnd, WM_COMMAND, 34787, 0), 0);
+    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, 36101, 0), 0) << "another kind's command";
     const auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC));
     EXPECT_EQ(ModuleOfAddress(reinterpret_cast<const void*>(procedure)), sample);
-    EXPECT_NE(::CallWindowProcA(procedure, hWnd, WM_COMMAND, ID_WIFI_OFF, 0), 0);
+    EXPECT_NE(::CallWindowProcA(procedure, hWnd, WM_COMMAND, 34788, 0), 0);
 
     // Pre-translation through the object's table lands in the sample's code.
     void* preTranslate = VirtualSlot(wnd, kPreTranslateMessageSlot);
@@ -70,7 +69,7 @@ TEST(SamplePlugin, UnloadingTheLibraryLeavesNoLiveWindowInsideIt) {
     EXPECT_TRUE(::FreeLibrary(sample));
     ASSERT_TRUE(::IsWindow(hWnd));
     EXPECT_FALSE(image.Contains(::GetWindowLongPtrA(hWnd, GWLP_WNDPROC)));
-    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, ID_WIFI_ON, 0), 0);
+    EXPECT_EQ(::SendMessageA(hWnd, WM_COMMAND, 34787, 0), 0);
     ::DestroyWindow(hWnd);
 }
 }  // namespace

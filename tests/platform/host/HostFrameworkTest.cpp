@@ -7,8 +7,8 @@
 #include "RequestSequence.h"
 
 namespace {
-constexpr FrameworkResult OK = FWK_S_SUCCESS;
-constexpr FrameworkResult FAIL = FWK_E_FAIL;
+constexpr FrameworkResult OK = 0x462CA;
+constexpr FrameworkResult FAIL = 0x800462CB;
 
 std::string Head(const CHostFramework& host) {
     const std::string tray = host.RenderTray();
@@ -49,11 +49,12 @@ TEST(HostFramework, IconTooltipAndBalloonAreShown) {
     EXPECT_EQ(Head(host), "icon: 0x1234 (hidden)\ntooltip: \"Connected to Home\"\n");
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_SET_TRAY_ICON, "icon=0x1234", OK},
-        {FWK_CMD_SET_TRAY_TEXT, "tooltip=\"Connected to Home\"", OK},
-        {FWK_CMD_SET_TRAY_BALLOON, "text1=\"Title\" text2=\"Body\" a=1 b=2 c=3 d=4 e=1 f=0 g=1 h=9 extra=none", OK},
-        {FWK_CMD_HIDE_TRAY_ICON, "hide=1", OK},
-        {FWK_CMD_HIDE_TRAY_BALLOON, "hide=1", OK},
+        {33017, "icon=0x1234", OK},
+        {33018, "tooltip=\"Connected to Home\"", OK},
+        {33019, "text1=\"Title\" text2=\"Body\" valueA=1 valueB=2 valueC=3 valueD=4 flagE=1 flagF=0 flagG=1 valueH=9 "
+         "extra=none", OK},
+        {33033, "hide=1", OK},
+        {33034, "hide=1", OK},
     }));
 }
 
@@ -61,16 +62,16 @@ TEST(HostFramework, BalloonRecordsAreReleasedThroughTheirDeletingDestructor) {
     CountedBalloon::destroyed = CountedBalloon::freed = 0;
     {
         CHostFramework host;
-        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("first")), FWK_CMD_SET_TRAY_BALLOON);
+        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("first")), 33019);
         EXPECT_EQ(CountedBalloon::destroyed, 0) << "the host keeps the balloon it shows";
-        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("second")), FWK_CMD_SET_TRAY_BALLOON);
+        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("second")), 33019);
         EXPECT_EQ(CountedBalloon::destroyed, 1) << "the next balloon replaces it";
         host.Access()->HideTrayBalloon(0);
         EXPECT_EQ(CountedBalloon::destroyed, 1) << "a clear hide flag hides nothing";
         host.Access()->HideTrayBalloon(1);
         EXPECT_EQ(CountedBalloon::destroyed, 2);
-        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("third")), FWK_CMD_SET_TRAY_BALLOON);
-        SendFrameworkMessage(host, 0, FWK_CMD_SET_TRAY_BALLOON);
+        SendFrameworkMessage(host, reinterpret_cast<WPARAM>(new CountedBalloon("third")), 33019);
+        SendFrameworkMessage(host, 0, 33019);
         EXPECT_EQ(host.Requests().back().result, FAIL) << "a balloon request without a record";
         EXPECT_EQ(CountedBalloon::destroyed, 2);
     }
@@ -116,17 +117,17 @@ TEST(HostFramework, AnswersTheHostsQuestions) {
     EXPECT_TRUE(host.ExitRequested());
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_PARENT_WINDOW, "", OK},
-        {FWK_CMD_PARENT_WINDOW, "", OK},
-        {FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, "", OK},
-        {FWK_CMD_IS_TASK_TRAY_OPERATING_MODE, "", OK},
-        {FWK_CMD_GET_ADAPTER, "", OK},
-        {FWK_CMD_SET_ADAPTER, "adapter=42", OK},
-        {FWK_CMD_GET_ADAPTER, "", OK},
-        {FWK_CMD_GET_PLGIN_CMDLINE_STRING, "", OK},
-        {FWK_CMD_GET_PLGIN_CMDLINE_STRING, "", OK},
-        {FWK_CMD_GET_PLGIN_CMDLINE_STRING, "", FWK_E_STRING_TOO_LONG},
-        {FWK_CMD_EXIT_FRAMEWORK, "", OK},
+        {33012, "", OK},
+        {33012, "", OK},
+        {33020, "", OK},
+        {33020, "", OK},
+        {33014, "", OK},
+        {33013, "adapter=42", OK},
+        {33014, "", OK},
+        {33036, "", OK},
+        {33036, "", OK},
+        {33036, "", FWK_E_STRING_TOO_LONG},
+        {33041, "", OK},
     }));
 }
 
@@ -152,23 +153,23 @@ TEST(HostFramework, MainWindowRequestsAreRecordedAndAnsweredWithSuccess) {
     a.SetHomePlugin("WiFi");
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_INSERT_MENU_ITEM, "menu=\"&Tools\" text=\"Options\" id=7 position=2", OK},
-        {FWK_CMD_ENABLE_MENU_ITEM, "id=7 enable=0", OK},
-        {FWK_CMD_DELETE_MENU_ITEM_2, "menu=\"&Tools\" position=2", OK},
-        {FWK_CMD_DELETE_MENU_ITEM_1, "id=7", OK},
-        {FWK_CMD_RENAME_MENU_ITEM, "id=7 text=\"Settings\"", OK},
-        {FWK_CMD_CHECK_MENU_ITEM, "id=7 check=1", OK},
-        {FWK_CMD_DISPLAY_STATUS, "status=\"Ready\"", OK},
-        {FWK_CMD_SHOW_STATUS_BAR, "show=0", OK},
-        {FWK_CMD_INSERT_TOOLBAR, "", OK},
-        {FWK_CMD_SHOW_TOOLBAR, "show=1", OK},
-        {FWK_CMD_INSERT_SUB_MENU, "menu=\"\" submenu=\"&Tools\" position=1", OK},
-        {FWK_CMD_DELETE_SUB_MENU, "menu=\"\" submenu=\"&Tools\"", OK},
-        {FWK_CMD_ENABLE_SUB_MENU, "menu=\"\" submenu=\"&Tools\" enable=1", OK},
-        {FWK_CMD_SET_WINDOW_IN_FOREGROUND, "value1=1 value2=-1", OK},
-        {FWK_CMD_RESIZE_WINDOW, "width=332 height=171 window=0xabc", OK},
-        {FWK_CMD_ADD_RESIZE_CONTROL, "id=1001 flag=1 anchors=0,-1,0,-1", OK},
-        {FWK_CMD_SET_HOME_PLUGIN, "name=\"WiFi\"", OK},
+        {33002, "menu=\"&Tools\" text=\"Options\" id=7 position=2", OK},
+        {33003, "id=7 enable=0", OK},
+        {33031, "menu=\"&Tools\" position=2", OK},
+        {33022, "id=7", OK},
+        {33029, "id=7 text=\"Settings\"", OK},
+        {33038, "id=7 check=1", OK},
+        {33005, "status=\"Ready\"", OK},
+        {33006, "show=0", OK},
+        {33007, "", OK},
+        {33008, "show=1", OK},
+        {33009, "menu=\"\" submenu=\"&Tools\" position=1", OK},
+        {33021, "menu=\"\" submenu=\"&Tools\"", OK},
+        {33042, "menu=\"\" submenu=\"&Tools\" enable=1", OK},
+        {33044, "value1=1 value2=-1", OK},
+        {33011, "width=332 height=171 window=0xabc", OK},
+        {33035, "id=1001 flag=1 anchors=0,-1,0,-1", OK},
+        {33015, "name=\"WiFi\"", OK},
     }));
     EXPECT_EQ(::GetMenuItemCount(host.Tray().Menu().Root()), 0) << "the tray menu is another menu";
 }
@@ -184,9 +185,9 @@ TEST(HostFramework, SequenceMismatchIsReportedEntryByEntry) {
     host.Access()->SetTrayText("actual");
     host.Access()->ExitFramework();
     const testing::AssertionResult result = RequestsMatch(host.Requests(), {
-        {FWK_CMD_SET_TRAY_TEXT, "tooltip=\"expected\"", OK},
-        {FWK_CMD_EXIT_FRAMEWORK, "", OK},
-        {FWK_CMD_EXIT_FRAMEWORK, "", OK},
+        {33018, "tooltip=\"expected\"", OK},
+        {33041, "", OK},
+        {33041, "", OK},
     });
     ASSERT_FALSE(result);
     EXPECT_STREQ(result.message(),

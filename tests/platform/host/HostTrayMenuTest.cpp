@@ -6,8 +6,8 @@
 #include "RequestSequence.h"
 
 namespace {
-constexpr FrameworkResult OK = FWK_S_SUCCESS;
-constexpr FrameworkResult FAIL = FWK_E_FAIL;
+constexpr FrameworkResult OK = 0x462CA;
+constexpr FrameworkResult FAIL = 0x800462CB;
 
 std::string MenuOf(const CHostFramework& host) {
     const std::string tray = host.RenderTray();
@@ -46,19 +46,19 @@ TEST(HostTrayMenu, InsertsItemsSeparatorsAndSubmenusByNameAndPosition) {
     a.InsertTrayExitMenuItem("E&xit", 900, 1, 7);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Second\" id=2 position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"First\" id=1 position=0", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Last\" id=9 position=99", OK},
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"&Connect\" position=2", OK},
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"&Connect\" submenu=\"Profiles\" position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Profiles\" text=\"Home\" id=30 position=-1", OK},
+        {33024, "menu=\"\" text=\"Second\" id=2 position=-1", OK},
+        {33024, "menu=\"\" text=\"First\" id=1 position=0", OK},
+        {33024, "menu=\"\" text=\"Last\" id=9 position=99", OK},
+        {33023, "menu=\"\" submenu=\"&Connect\" position=2", OK},
+        {33023, "menu=\"&Connect\" submenu=\"Profiles\" position=-1", OK},
+        {33024, "menu=\"Profiles\" text=\"Home\" id=30 position=-1", OK},
         // An existing name is reused: success, nothing inserted.
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Profiles\" position=0", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"\" id=0 position=1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Nowhere\" text=\"Lost\" id=40 position=-1", FAIL},
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"Nowhere\" submenu=\"Lost\" position=-1", FAIL},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=50 text=\"Appended\"", OK},
-        {FWK_CMD_INSERT_TRAY_EXIT_MENU_ITEM, "text=\"E&xit\" id=900 position=1 value=7", OK},
+        {33023, "menu=\"\" submenu=\"Profiles\" position=0", OK},
+        {33024, "menu=\"\" text=\"\" id=0 position=1", OK},
+        {33024, "menu=\"Nowhere\" text=\"Lost\" id=40 position=-1", FAIL},
+        {33023, "menu=\"Nowhere\" submenu=\"Lost\" position=-1", FAIL},
+        {33016, "id=50 text=\"Appended\"", OK},
+        {33028, "text=\"E&xit\" id=900 position=1 value=7", OK},
     }));
     EXPECT_EQ(MenuOf(host),
               "    First\n"
@@ -95,20 +95,20 @@ TEST(HostTrayMenu, ItemRequestsByIdAndByPosition) {
     a.SetDefaultTrayMenuItem(555);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_ENABLE_TRAY_MENU_ITEM_2, "id=101 enable=0", OK},
-        {FWK_CMD_ENABLE_TRAY_MENU_ITEM_3, "menu=\"&Radios\" position=3 enable=0", OK},
-        {FWK_CMD_RENAME_TRAY_MENU_ITEM, "id=100 text=\"&Open Manager\"", OK},
-        {FWK_CMD_CHECK_TRAY_MENU_ITEM, "id=101 check=1", OK},
-        {FWK_CMD_DELETE_TRAY_MENU_ITEM_2, "menu=\"\" position=2", OK},
-        {FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=900", OK},
-        {FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, "id=101", OK},
-        {FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, "id=100", OK},
-        {FWK_CMD_ENABLE_TRAY_MENU_ITEM_2, "id=555 enable=1", FAIL},
-        {FWK_CMD_RENAME_TRAY_MENU_ITEM, "id=555 text=\"x\"", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_ITEM, "id=555 check=1", FAIL},
-        {FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=555", FAIL},
-        {FWK_CMD_DELETE_TRAY_MENU_ITEM_2, "menu=\"&Radios\" position=4", FAIL},
-        {FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, "id=555", FAIL},
+        {33026, "id=101 enable=0", OK},
+        {33040, "menu=\"&Radios\" position=3 enable=0", OK},
+        {33030, "id=100 text=\"&Open Manager\"", OK},
+        {33039, "id=101 check=1", OK},
+        {33032, "menu=\"\" position=2", OK},
+        {33027, "id=900", OK},
+        {33045, "id=101", OK},
+        {33045, "id=100", OK},
+        {33026, "id=555 enable=1", FAIL},
+        {33030, "id=555 text=\"x\"", FAIL},
+        {33039, "id=555 check=1", FAIL},
+        {33027, "id=555", FAIL},
+        {33032, "menu=\"&Radios\" position=4", FAIL},
+        {33045, "id=555", FAIL},
     }));
     EXPECT_EQ(MenuOf(host),
               "    Open Manager (default)\n"
@@ -138,14 +138,14 @@ TEST(HostTrayMenu, RadioChecksByIdsAndByPositions) {
     a.CheckTrayMenuRadioItem(200, 202, 555);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3, "first=200 last=202 check=201", OK},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, "menu=\"&Radios\" first=0 last=3 check=3", OK},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, "menu=\"&Radios\" first=0 last=3 check=2", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, "menu=\"&Radios\" first=0 last=4 check=3", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, "menu=\"&Radios\" first=1 last=3 check=0", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4, "menu=\"Nowhere\" first=0 last=1 check=0", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3, "first=100 last=202 check=200", FAIL},
-        {FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_3, "first=200 last=202 check=555", FAIL},
+        {33046, "firstId=200 lastId=202 checkId=201", OK},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=3 checkPosition=3", OK},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=3 checkPosition=2", FAIL},
+        {33047, "menu=\"&Radios\" firstPosition=0 lastPosition=4 checkPosition=3", FAIL},
+        {33047, "menu=\"&Radios\" firstPosition=1 lastPosition=3 checkPosition=0", FAIL},
+        {33047, "menu=\"Nowhere\" firstPosition=0 lastPosition=1 checkPosition=0", FAIL},
+        {33046, "firstId=100 lastId=202 checkId=200", FAIL},
+        {33046, "firstId=200 lastId=202 checkId=555", FAIL},
     }));
     EXPECT_EQ(MenuOf(host),
               "    Open\n"
@@ -174,12 +174,12 @@ TEST(HostTrayMenu, SubmenuRequestsAddressTheParentAndTheName) {
     a.InsertTrayMenuItem("More", "Gone", 60, -1);
 
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_ENABLE_TRAY_SUB_MENU, "menu=\"\" submenu=\"&Radios\" enable=0", OK},
-        {FWK_CMD_ENABLE_TRAY_SUB_MENU, "menu=\"\" submenu=\"More\" enable=0", FAIL},
-        {FWK_CMD_DELETE_TRAY_SUB_MENU, "menu=\"&Radios\" submenu=\"More\"", OK},
-        {FWK_CMD_DELETE_TRAY_SUB_MENU, "menu=\"&Radios\" submenu=\"More\"", FAIL},
-        {FWK_CMD_DELETE_TRAY_SUB_MENU, "menu=\"Nowhere\" submenu=\"&Radios\"", FAIL},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"More\" text=\"Gone\" id=60 position=-1", FAIL},
+        {33043, "menu=\"\" submenu=\"&Radios\" enable=0", OK},
+        {33043, "menu=\"\" submenu=\"More\" enable=0", FAIL},
+        {33025, "menu=\"&Radios\" submenu=\"More\"", OK},
+        {33025, "menu=\"&Radios\" submenu=\"More\"", FAIL},
+        {33025, "menu=\"Nowhere\" submenu=\"&Radios\"", FAIL},
+        {33024, "menu=\"More\" text=\"Gone\" id=60 position=-1", FAIL},
     }));
     EXPECT_NE(MenuOf(host).find("    Radios > (disabled)\n"), std::string::npos) << host.RenderTray();
     EXPECT_EQ(MenuOf(host).find("More"), std::string::npos);
@@ -198,8 +198,8 @@ TEST(HostTrayMenu, ItemTextAnswers) {
     size = sizeof text;
     EXPECT_EQ(a.GetTrayMenuItemText(555, text, &size), FAIL);
     EXPECT_TRUE(RequestsMatch(host.Requests(), {
-        {FWK_CMD_GET_TRAY_MENU_ITEM_TEXT, "id=201", OK},
-        {FWK_CMD_GET_TRAY_MENU_ITEM_TEXT, "id=555", FAIL},
+        {33037, "id=201", OK},
+        {33037, "id=555", FAIL},
     }));
 }
 

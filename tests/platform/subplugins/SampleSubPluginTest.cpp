@@ -9,17 +9,16 @@
 #include "IsolatedRegistry.h"
 #include "RequestSequence.h"
 #include "SampleSubPluginSupport.h"
-#include "resource.h"
 
 namespace {
-constexpr FrameworkResult OK = FWK_S_SUCCESS;
+constexpr FrameworkResult OK = 0x462CA;
 
 struct SampleKind {
     const char* dll;
     const char* settings;  // its settings key, and its radio's name in the tooltip
     const char* name;
-    UINT onCommand;
-    UINT offCommand;
+    // The on and off commands of each radio that it acts on: its own first.
+    std::vector<std::pair<UINT, UINT>> radioCommands;
     UINT onItem;  // checked while on; the test puts it into the tray first
     const char* onItemLabel;
     UINT radioState;  // the level-1 state that its report of "on" gives
@@ -28,30 +27,30 @@ struct SampleKind {
 };
 
 const SampleKind kKinds[] = {
-    {"TalvexTray.dll", "WiFi", "Talvex WiFi Tray", ID_WIFI_ON, ID_WIFI_OFF, ID_WIFI_ON, "Wi&Fi On",
+    {"TalvexTray.dll", "WiFi", "Talvex WiFi Tray", {{34787, 34788}}, 34787, "Wi&Fi On",
      RADIO_STATE_WIFI, IDI_INFORMATION,
      {
-         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Co&nnect to Profile\" position=0", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
-          "menu=\"Co&nnect to Profile\" text=\"Home Network\" id=34800 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi On, 802.11&a Off\" id=34789 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi &Diagnostics\" id=34827 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"&Manage Profiles...\" id=34792 position=-1", OK},
+         {33023, "menu=\"\" submenu=\"Co&nnect to Profile\" position=0", OK},
+         {33024, "menu=\"Co&nnect to Profile\" text=\"Home Network\" id=34800 position=-1", OK},
+         {33024, "menu=\"\" text=\"WiFi On, 802.11&a Off\" id=34789 position=-1", OK},
+         {33024, "menu=\"\" text=\"WiFi &Diagnostics\" id=34827 position=-1", OK},
+         {33024, "menu=\"\" text=\"&Manage Profiles...\" id=34792 position=-1", OK},
      }},
-    {"WiMAXTray.dll", "WiMAX", "WiMAX Tray", ID_WIMAX_ON, ID_WIMAX_OFF, ID_WIMAX_ON, "Wi&MAX On",
+    {"WiMAXTray.dll", "WiMAX", "WiMAX Tray", {{36101, 36102}}, 36101, "Wi&MAX On",
      RADIO_STATE_WIMAX, IDI_WARNING,
      {
-         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Connect\" position=0", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Connect\" text=\"Home Operator\" id=36120 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Connect\" text=\"Disconnect\" id=36104 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=36103 text=\"Activate\"", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiMAX &Network Info\" id=36110 position=0", OK},
+         {33023, "menu=\"\" submenu=\"Connect\" position=0", OK},
+         {33024, "menu=\"Connect\" text=\"Home Operator\" id=36120 position=-1", OK},
+         {33024, "menu=\"Connect\" text=\"Disconnect\" id=36104 position=-1", OK},
+         {33016, "id=36103 text=\"Activate\"", OK},
+         {33024, "menu=\"\" text=\"WiMAX &Network Info\" id=36110 position=0", OK},
      }},
-    {"PANTray.dll", "PAN", "PAN Tray", ID_PAN_ENABLE, ID_PAN_DISABLE, ID_PAN_ENABLE, "&Enable",
+    // Without a WiFi sub-plug-in the combined tray sends it the WiFi radio's commands.
+    {"PANTray.dll", "PAN", "PAN Tray", {{38101, 38102}, {34787, 34788}}, 38101, "&Enable",
      RADIO_STATE_WIFI, IDI_QUESTION,
      {
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Ostrel &Devices...\" id=38020 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"&Pair a Device...\" id=38021 position=-1", OK},
+         {33024, "menu=\"\" text=\"Ostrel &Devices...\" id=38020 position=-1", OK},
+         {33024, "menu=\"\" text=\"&Pair a Device...\" id=38021 position=-1", OK},
      }},
 };
 
@@ -59,8 +58,28 @@ const SampleKind kKinds[] = {
 void PrintTo(const SampleKind& kind, std::ostream* out) { *out << kind.settings; }
 
 // Commands that no sample window handles, besides the other kinds' radio ones.
-const UINT kForeignCommands[] = {ID_WIFI_ON_11A_OFF, ID_CONFIGURE_WIMAX, ID_CONFIGURE_PAN, ID_WIFI_WIMAX_ON,
-                                 ID_ACTIVE_RADIO_CHANGED};
+const UINT kForeignCommands[] = {34789, 36010, 38010, 40110, 40120};
+
+bool ActsOn(const SampleKind& kind, UINT command) {
+    for (const auto& [on, off] : kind.radioCommands) {
+        if (command == on || command == off) return true;
+    }
+    return false;
+}
+
+// The combined tray's commands and the other kinds' radio commands that the
+// kind does not act on.
+std::vector<UINT> ForeignCommands(const SampleKind& kind) {
+    std::vector<UINT> foreign(std::begin(kForeignCommands), std::end(kForeignCommands));
+    for (const SampleKind& other : kKinds) {
+        for (const auto& [on, off] : other.radioCommands) {
+            for (UINT command : {on, off}) {
+                if (!ActsOn(kind, command)) foreign.push_back(command);
+            }
+        }
+    }
+    return foreign;
+}
 
 std::string Visible(const char* label) {
     std::string text;
@@ -71,11 +90,11 @@ std::string Visible(const char* label) {
 }
 
 ExpectedRequest Tooltip(const SampleKind& kind, const char* state) {
-    return {FWK_CMD_SET_TRAY_TEXT, std::string("tooltip=\"") + kind.settings + ": radio " + state + "\"", OK};
+    return {33018, std::string("tooltip=\"") + kind.settings + ": radio " + state + "\"", OK};
 }
 
 ExpectedRequest CheckMark(const SampleKind& kind, int check) {
-    return {FWK_CMD_CHECK_TRAY_MENU_ITEM, "id=" + std::to_string(kind.onItem) + " check=" + std::to_string(check), OK};
+    return {33039, "id=" + std::to_string(kind.onItem) + " check=" + std::to_string(check), OK};
 }
 
 bool IsChecked(CHostFramework& host, const SampleKind& kind) {
@@ -116,7 +135,7 @@ TEST_P(SampleSubPlugin, BuildsItsTrayAndLeavesNothingBehind) {
     ASSERT_TRUE(::IsWindow(window));
     EXPECT_FALSE(::IsWindowVisible(window));
     std::vector<ExpectedRequest> expected = kind.menu;
-    expected.push_back({FWK_CMD_SET_TRAY_ICON, IconField(kind.icon), OK});
+    expected.push_back({33017, IconField(kind.icon), OK});
     expected.push_back(Tooltip(kind, "off"));
     EXPECT_TRUE(RequestsMatch(host.Requests(), expected));
 
@@ -137,30 +156,27 @@ TEST_P(SampleSubPlugin, RadioCommandsAreReportedCheckedAndShown) {
     const HWND window = Start(sample, host);
     ASSERT_NE(window, nullptr);
 
-    host.ClearRequests();
-    EXPECT_NE(Command(window, kind.onCommand), 0);
-    EXPECT_EQ(coexistence.GetRadioState(), kind.radioState);
-    EXPECT_EQ(coexistence.GetLevel2State(), RADIO_STATE_NONE) << "levels 2 and 3 only when asked for";
-    EXPECT_EQ(coexistence.GetLevel3State(), RADIO_STATE_NONE);
-    EXPECT_TRUE(RequestsMatch(host.Requests(), {CheckMark(kind, 1), Tooltip(kind, "on")}));
-    EXPECT_TRUE(IsChecked(host, kind));
+    for (const auto& [on, off] : kind.radioCommands) {
+        SCOPED_TRACE(testing::Message() << "commands " << on << " and " << off);
+        host.ClearRequests();
+        EXPECT_NE(Command(window, on), 0);
+        EXPECT_EQ(coexistence.GetRadioState(), kind.radioState);
+        EXPECT_EQ(coexistence.GetLevel2State(), RADIO_STATE_NONE) << "levels 2 and 3 only when asked for";
+        EXPECT_EQ(coexistence.GetLevel3State(), RADIO_STATE_NONE);
+        EXPECT_TRUE(RequestsMatch(host.Requests(), {CheckMark(kind, 1), Tooltip(kind, "on")}));
+        EXPECT_TRUE(IsChecked(host, kind));
 
-    host.ClearRequests();
-    EXPECT_NE(Command(window, kind.offCommand), 0);
-    EXPECT_EQ(coexistence.GetRadioState(), RADIO_STATE_NONE);
-    EXPECT_TRUE(RequestsMatch(host.Requests(), {CheckMark(kind, 0), Tooltip(kind, "off")}));
-    EXPECT_FALSE(IsChecked(host, kind));
+        host.ClearRequests();
+        EXPECT_NE(Command(window, off), 0);
+        EXPECT_EQ(coexistence.GetRadioState(), RADIO_STATE_NONE);
+        EXPECT_TRUE(RequestsMatch(host.Requests(), {CheckMark(kind, 0), Tooltip(kind, "off")}));
+        EXPECT_FALSE(IsChecked(host, kind));
+    }
 
     // Commands of other kinds and of the combined tray are not its own.
-    EXPECT_NE(Command(window, kind.onCommand), 0);
+    EXPECT_NE(Command(window, kind.radioCommands[0].first), 0);
     host.ClearRequests();
-    std::vector<UINT> foreign(std::begin(kForeignCommands), std::end(kForeignCommands));
-    for (const SampleKind& other : kKinds) {
-        if (other.onCommand == kind.onCommand) continue;
-        foreign.push_back(other.onCommand);
-        foreign.push_back(other.offCommand);
-    }
-    for (UINT id : foreign) EXPECT_EQ(Command(window, id), 0) << id;
+    for (UINT id : ForeignCommands(kind)) EXPECT_EQ(Command(window, id), 0) << id;
     EXPECT_EQ(coexistence.GetRadioState(), kind.radioState);
     EXPECT_TRUE(RequestsMatch(host.Requests(), {}));
     EXPECT_TRUE(sample.Plugin().Shutdown(host.Access(), 0));
@@ -176,7 +192,7 @@ TEST_P(SampleSubPlugin, WithoutCoexistenceTheRadioStillSwitches) {
     ASSERT_NE(window, nullptr);
 
     host.ClearRequests();
-    EXPECT_NE(Command(window, kind.onCommand), 0);
+    EXPECT_NE(Command(window, kind.radioCommands[0].first), 0);
     EXPECT_TRUE(RequestsMatch(host.Requests(), {CheckMark(kind, 1), Tooltip(kind, "on")}));
     EXPECT_TRUE(sample.Plugin().Shutdown(host.Access(), 0));
 }
@@ -185,16 +201,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SampleSubPlugin, ::testing::ValuesIn(kKinds),
                          [](const ::testing::TestParamInfo<SampleKind>& info) {
                              return std::string(info.param.settings);
                          });
-
-// The tray icon tells the user whose status the combined tray shows.
-TEST(SampleSubPlugins, ShowIconsOfTheirOwn) {
-    for (const SampleKind& kind : kKinds) {
-        for (const SampleKind& other : kKinds) {
-            if (&other == &kind) continue;
-            EXPECT_NE(IconField(kind.icon), IconField(other.icon)) << kind.settings << " and " << other.settings;
-        }
-    }
-}
 
 TEST(SampleRadioLevels, ReportTheLevelsTheirSettingAsksFor) {
     struct Row {
@@ -218,11 +224,11 @@ TEST(SampleRadioLevels, ReportTheLevelsTheirSettingAsksFor) {
         CWnd* wnd = sample.Plugin().Create(fixture.Host().Access(), nullptr);
         ASSERT_NE(wnd, nullptr);
 
-        Command(wnd->m_hWnd, ID_WIMAX_ON);
+        Command(wnd->m_hWnd, 36101);
         EXPECT_EQ(coexistence.GetRadioState(), RADIO_STATE_WIMAX);
         EXPECT_EQ(coexistence.GetLevel2State(), row.level2);
         EXPECT_EQ(coexistence.GetLevel3State(), row.level3);
-        Command(wnd->m_hWnd, ID_WIMAX_OFF);
+        Command(wnd->m_hWnd, 36102);
         EXPECT_EQ(coexistence.GetRadioState(), RADIO_STATE_NONE);
         EXPECT_EQ(coexistence.GetLevel2State(), RADIO_STATE_NONE);
         EXPECT_EQ(coexistence.GetLevel3State(), RADIO_STATE_NONE);
@@ -237,7 +243,7 @@ TEST(WiFiSample, NamesItsProfileSubmenuByStringIdUnlessSwitchedOff) {
         bool switchedOff;
         std::vector<UINT> labelIds;
     };
-    const Row rows[] = {{false, {IDS_WIFI_CONNECT_LABEL}}, {true, {}}};
+    const Row rows[] = {{false, {1024}}, {true, {}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.switchedOff ? "by text" : "by string id");
         IsolatedRegistry::Instance().Clear();

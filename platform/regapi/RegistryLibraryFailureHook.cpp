@@ -21,8 +21,8 @@ long UnboundOperation() {
 // A CRegApi built by the stand-in constructor: its table holds harmless
 // destructors, so even a deletion through the virtual destructor is safe.
 struct UnboundRegApi {
-    const void* const* table;
-    HKEY key;
+    const void* const* table;  // borrowed: the static stand-in table
+    HKEY key;                  // never opened
 };
 static_assert(sizeof(UnboundRegApi) == sizeof(CRegApi), "the stand-in must cover the whole object");
 

@@ -1,0 +1,65 @@
+#include "ScratchClaim.h"
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+std::string MutexName(const std::string& name) { return "RuvoTrayScratch-" + name; }
+}  // namespace
+
+ScratchClaim::ScratchClaim(const char* prefix) {
+    static const ULONGLONG start = ::GetTickCount64();
+    static unsigned count = 0;
+    for (;;) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%s-%lu-%llu-%u", prefix, ::GetCurrentProcessId(), start, ++count);
+        HANDLE mutex = ::CreateMutexA(nullptr, FALSE, MutexName(name).c_str());
+        if (mutex == nullptr) {
+            std::fprintf(stderr, "cannot claim the scratch name %s: error %lu\n", name, ::GetLastError());
+            std::abort();
+        }
+        if (::GetLastError() != ERROR_ALREADY_EXISTS) {
+            m_name = name;
+            m_mutex = mutex;
+            return;
+        }
+        ::CloseHandle(mutex);
+    }
+}
+
+ScratchClaim::~ScratchClaim() { ::CloseHandle(m_mutex); }
+
+bool ScratchClaim::IsStale(const std::string& name) {
+    HANDLE mutex = ::OpenMutexA(SYNCHRONIZE, FALSE, MutexName(name).c_str());
+    if (mutex != nullptr) {
+        ::CloseHandle(mutex);
+        return false;
+    }
+    return ::GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+void ScratchClaim::RemoveStaleFolders(const std::string& parent, const char* prefix) {
+    const std::string start = std::string(prefix) + "-";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(error) && name.rfind(start, 0) == 0 && IsStale(name)) {
+            std::filesystem::remove_all(entry.path(), error);
+        }
+    }
+}
+
+void ScratchClaim::RemoveStaleKeys(HKEY hive, const std::string& root) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(hive, root.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
+    std::vector<std::string> stale;
+    char name[256];
+    DWORD size = sizeof name;
+    for (DWORD i = 0; ::RegEnumKeyExA(key, i, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++i, size = sizeof name) {
+        if (IsStale(name)) stale.push_back(name);
+    }
+    ::RegCloseKey(key);
+    for (const std::string& subkey : stale) ::RegDeleteTreeA(hive, (root + "\\" + subkey).c_str());
+}
