@@ -15,6 +15,7 @@ void ModuleBaseName(GetModuleHandleExAFn getModuleHandleEx, char (&name)[16]) {
     getModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                       reinterpret_cast<LPCSTR>(&ModuleBaseName), &module);
     ::GetModuleBaseNameA(::GetCurrentProcess(), module, name, sizeof name);
+    name[sizeof name - 1] = '\0';  // a longer name is cut without its terminator
     if (char* extension = std::strrchr(name, '.')) *extension = '\0';
     ::CharUpperBuffA(name, static_cast<DWORD>(std::strlen(name)));
 }

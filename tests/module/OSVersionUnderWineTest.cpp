@@ -55,11 +55,16 @@ private:
     std::string m_key;
 };
 
-// Runs a program and returns what it printed, without the line end.
-std::string Output(const std::string& program) {
+// What a program printed and how it ended.
+struct ProgramRun {
+    std::string output;  // without the line end
+    DWORD exitCode;
+};
+
+ProgramRun RunProgram(const std::string& program) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE readEnd = nullptr, writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return "";
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) return {"", STILL_ACTIVE};
     SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -71,18 +76,19 @@ std::string Output(const std::string& program) {
     const BOOL started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                         &startup, &process);
     CloseHandle(writeEnd);
-    std::string output;
+    ProgramRun run = {"", STILL_ACTIVE};
     char chunk[256];
     DWORD read = 0;
-    while (started && ReadFile(readEnd, chunk, sizeof chunk, &read, nullptr) && read > 0) output.append(chunk, read);
+    while (started && ReadFile(readEnd, chunk, sizeof chunk, &read, nullptr) && read > 0) run.output.append(chunk, read);
     CloseHandle(readEnd);
     if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
+        GetExitCodeProcess(process.hProcess, &run.exitCode);
         CloseHandle(process.hProcess);
         CloseHandle(process.hThread);
     }
-    while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
-    return output;
+    while (!run.output.empty() && (run.output.back() == '\n' || run.output.back() == '\r')) run.output.pop_back();
+    return run;
 }
 
 std::string Expected(unsigned passing) {
@@ -98,7 +104,9 @@ TEST(OSVersionUnderWine, EachReportedVersionPassesItsFlags) {
         const std::string program = std::string("osversion_probe_") + version.setting + ".exe";
         ASSERT_TRUE(probes.Place(TestFolder() + "osversion_probe.exe", program));
         const ProgramVersion reported(program, version.setting);
-        EXPECT_EQ(Expected(version.passing), Output(probes.Root() + program)) << version.setting;
+        const ProgramRun run = RunProgram(probes.Root() + program);
+        EXPECT_EQ(Expected(version.passing), run.output) << version.setting;
+        EXPECT_EQ(0u, run.exitCode) << version.setting;
     }
     EXPECT_TRUE(probes.RemoveAll());
 }
