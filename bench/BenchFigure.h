@@ -49,5 +49,11 @@ Maker& SubjectSlot() {
     return maker;
 }
 
+template <class Maker>
+class SubjectRegistration {
+public:
+    explicit SubjectRegistration(Maker maker) { SubjectSlot<Maker>() = maker; }
+};
+
 // A file that the build placed beside this program.
 std::string BesideProgram(const char* fileName);

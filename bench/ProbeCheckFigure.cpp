@@ -10,6 +10,7 @@
 
 namespace {
 constexpr long long kMemory = 1 << 20;
+constexpr long long kHeapBlock = 1000;
 constexpr int kMostWarmUps = 8;
 
 class DeliberateLeak {
@@ -23,9 +24,10 @@ public:
         m_tls = ::TlsAlloc();
         // A resource-only library that nothing else loads.
         m_library = ::LoadLibraryA(BesideProgram("OznyDEU.dll").c_str());
+        m_heapBlock = ::HeapAlloc(::GetProcessHeap(), 0, static_cast<SIZE_T>(kHeapBlock));
         m_memory = ::VirtualAlloc(nullptr, static_cast<SIZE_T>(kMemory), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
         Require(m_event && m_window && m_messageWindow && m_menu && m_brush && m_tls != TLS_OUT_OF_INDEXES &&
-                    m_library && m_memory,
+                    m_library && m_heapBlock && m_memory,
                 "the probe check cannot make its resources");
         // PagefileUsage counts a page only once it is written.
         std::memset(m_memory, 1, static_cast<size_t>(kMemory));
@@ -39,6 +41,7 @@ public:
         ::DeleteObject(m_brush);
         ::TlsFree(m_tls);
         ::FreeLibrary(m_library);
+        ::HeapFree(::GetProcessHeap(), 0, m_heapBlock);
         ::VirtualFree(m_memory, 0, MEM_RELEASE);
     }
 
@@ -50,12 +53,13 @@ private:
     HBRUSH m_brush = nullptr;
     DWORD m_tls = TLS_OUT_OF_INDEXES;
     HMODULE m_library = nullptr;
+    void* m_heapBlock = nullptr;
     void* m_memory = nullptr;
 };
 
 // What the deliberate leak adds to each count; memory may round up to the
 // allocation granularity.
-constexpr ResourceCounts kRise{kMemory, kMemory, 1, 3, 1, 1, 1};
+constexpr ResourceCounts kRise{kMemory, kHeapBlock, kMemory, 1, 3, 1, 1, 1};
 
 void RunProbeCheck(BenchContext& bench) {
     // Held throughout, as every figure holds its host window: a thread's
@@ -92,7 +96,7 @@ void RunProbeCheck(BenchContext& bench) {
     }
     bench.table.AddCheck("P4",
                          "probe check: an event, two windows (one message-only), a menu, a brush, a TLS index, a "
-                         "library and 1 MiB made, then freed",
+                         "library, a heap block and 1 MiB made, then freed",
                          "each seen, all back to the start");
 }
 

@@ -37,6 +37,22 @@ long long CommittedPrivateBytes() {
     return bytes;
 }
 
+// Finer than whole pages: a leak of a few bytes a cycle shows at once.
+long long HeapBytes(HANDLE* heaps, DWORD capacity) {
+    const DWORD count = ::GetProcessHeaps(capacity, heaps);
+    Require(count != 0 && count <= capacity, "GetProcessHeaps failed");
+    long long bytes = 0;
+    for (DWORD i = 0; i < count; ++i) {
+        ::HeapLock(heaps[i]);
+        PROCESS_HEAP_ENTRY entry = {};
+        while (::HeapWalk(heaps[i], &entry)) {
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += static_cast<long long>(entry.cbData);
+        }
+        ::HeapUnlock(heaps[i]);
+    }
+    return bytes;
+}
+
 long long PagefileBytes() {
     PROCESS_MEMORY_COUNTERS counters = {};
     counters.cb = sizeof counters;
@@ -97,9 +113,10 @@ long long GdiObjects() {
 }
 }  // namespace
 
-const std::array<ResourceCountName, 7>& ResourceCountNames() {
-    static const std::array<ResourceCountName, 7> names{{
+const std::array<ResourceCountName, 8>& ResourceCountNames() {
+    static const std::array<ResourceCountName, 8> names{{
         {"committed private memory", "B", &ResourceCounts::committedPrivateBytes},
+        {"heap in use", "B", &ResourceCounts::heapBytes},
         {"PagefileUsage", "B", &ResourceCounts::pagefileBytes},
         {"kernel handles", "", &ResourceCounts::kernelHandles},
         {"USER handles (windows, menus)", "", &ResourceCounts::userHandles},
@@ -127,6 +144,7 @@ ResourceProbe::~ResourceProbe() { ::VirtualFree(m_scratch, 0, MEM_RELEASE); }
 ResourceCounts ResourceProbe::Take() {
     ResourceCounts counts;
     counts.committedPrivateBytes = CommittedPrivateBytes();
+    counts.heapBytes = HeapBytes(static_cast<HANDLE*>(m_scratch), static_cast<DWORD>(kScratchBytes / sizeof(HANDLE)));
     counts.pagefileBytes = PagefileBytes();
     counts.kernelHandles = KernelHandles();
     counts.userHandles = Windows() + Menus();

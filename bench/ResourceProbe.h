@@ -6,6 +6,7 @@
 // GetProcessHandleCount, GetGuiResources and PrivateUsage answer 0).
 struct ResourceCounts {
     long long committedPrivateBytes;  // a VirtualQuery walk: committed private regions
+    long long heapBytes;              // busy blocks of every heap of the process
     long long pagefileBytes;          // PagefileUsage
     long long kernelHandles;          // this process's entries in the system handle list
     long long userHandles;            // windows (all, message-only ones too) and menus
@@ -20,7 +21,7 @@ struct ResourceCountName {
     const char* unit;
     long long ResourceCounts::*value;
 };
-const std::array<ResourceCountName, 7>& ResourceCountNames();
+const std::array<ResourceCountName, 8>& ResourceCountNames();
 
 bool SameCounts(const ResourceCounts& a, const ResourceCounts& b);
 

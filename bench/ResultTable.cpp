@@ -22,6 +22,8 @@ std::string PerCall(const std::vector<double>& samples, int callsPerRun) {
 std::string Amount(long long value, const char* unit) {
     return std::to_string(value) + (*unit != '\0' ? std::string(" ") + unit : std::string());
 }
+
+std::string Growth(long long growth, const char* unit) { return (growth > 0 ? "+" : "") + Amount(growth, unit); }
 }  // namespace
 
 void ResultTable::AddRatio(const char* id, const std::string& what, const std::string& against,
@@ -36,11 +38,12 @@ void ResultTable::AddRatio(const char* id, const std::string& what, const std::s
     m_rows.push_back(row);
 }
 
-void ResultTable::AddGrowth(const char* id, const std::string& what, long long before, long long after,
-                            const char* unit) {
+void ResultTable::AddGrowth(const char* id, const std::string& what, long long before, long long halfway,
+                            long long after, const char* unit) {
     const long long growth = after - before;
     m_rows.push_back({id, what, "after a warm-up cycle", Amount(before, unit), Amount(after, unit),
-                      (growth > 0 ? "+" : "") + Amount(growth, unit), "0", growth <= 0 ? "met" : "missed"});
+                      Growth(growth, unit) + " (second half " + Growth(after - halfway, unit) + ")", "0",
+                      growth <= 0 ? "met" : "missed"});
 }
 
 void ResultTable::AddCheck(const char* id, const std::string& what, const std::string& outcome) {

@@ -13,9 +13,11 @@ public:
     // floor's row alone.
     void AddRatio(const char* id, const std::string& what, const std::string& against, const PhaseSamples& samples,
                   int callsPerRun, double goal);
-    // A count taken after a warm-up and again after the cycles; the goal is
-    // no growth.
-    void AddGrowth(const char* id, const std::string& what, long long before, long long after, const char* unit);
+    // A count taken after a warm-up, halfway and after the cycles; the goal
+    // is no growth. The second half's growth tells a one-time rise from a
+    // leak.
+    void AddGrowth(const char* id, const std::string& what, long long before, long long halfway, long long after,
+                   const char* unit);
     // A check that the measurement itself works.
     void AddCheck(const char* id, const std::string& what, const std::string& outcome);
 
