@@ -15,8 +15,8 @@ constexpr UINT kItemId = 34787;
 constexpr int kPosition = 0;
 
 const char kReceiver[] =
-    " to a receiving window answering through the receiving-side accessors (the bench's, no tray model)";
-const char kFloor[] = "mutex wait and release around SendMessageA of the framework message to a window that returns at once";
+    ", CFrameworkAccess to the bench's receiving window (answers through the receiving-side accessors, no tray model)";
+const char kFloor[] = "mutex wait, SendMessageA of the framework message to a window that returns at once, release";
 
 class ChannelBench {
 public:
@@ -68,11 +68,11 @@ private:
 
 void RunChannelFigure(BenchContext& bench) {
     ChannelBench channel(bench);
-    channel.Compare("SetTrayText through CFrameworkAccess", FWK_CMD_SET_TRAY_TEXT,
+    channel.Compare("SetTrayText", FWK_CMD_SET_TRAY_TEXT,
                     [](CFrameworkAccess& access) { return access.SetTrayText(kTooltip); });
     Require(std::strcmp(channel.Received().tooltip, kTooltip) == 0, "the tooltip arrived changed");
 
-    channel.Compare("InsertTrayMenuItem (4 arguments) through CFrameworkAccess", FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
+    channel.Compare("InsertTrayMenuItem (4 arguments)", FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
                     [](CFrameworkAccess& access) {
                         return access.InsertTrayMenuItem(kSubmenu, kItemText, kItemId, kPosition);
                     });

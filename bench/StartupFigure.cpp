@@ -65,8 +65,8 @@ void RunStartupFigure(BenchContext& bench) {
     Require(!IsLoaded(modulePath), modulePath + " stays loaded after the runs");
 
     bench.table.AddRatio("P3",
-                         "start-up: LoadLibraryA of RuvoTray.dll to the combined tray built with the three samples "
-                         "(host: the bench's receiving window)",
+                         "start-up: LoadLibraryA of RuvoTray.dll to the combined tray built, three samples (host: "
+                         "the bench's receiving window)",
                          "LoadLibraryA of the same libraries and one hidden dialog from template 103", timing.phases[0],
                          1, 1.25);
     bench.table.AddRatio("P3", "shutdown: Shutdown to FreeLibrary",

@@ -11,7 +11,7 @@ namespace {
 constexpr UINT kDefaultItem = 36101;
 const char kWiMaxConnect[] = "Connect";
 
-const char kDirect[] = "the same request made directly on the host's access object";
+const char kDirect[] = "the same request directly on the host's CFrameworkAccess";
 
 struct Expected {
     const char* subMenuName;
@@ -74,8 +74,8 @@ void RunSubPluginRequestFigure(BenchContext& bench) {
                      [](CFrameworkAccess& access) { return access.SetDefaultTrayMenuItem(kDefaultItem); });
     Require(requests.Host().Last().itemId == kDefaultItem, "the default item arrived changed");
 
-    requests.Compare("InsertTraySubMenu(\"\", \"Connect\", 0) merged by the WiMAX sub-plug-in's CRuvoTrayFwkAccess "
-                     "(label resolution, relabelling, fixed position)",
+    requests.Compare("InsertTraySubMenu(\"\", \"Connect\", 0) merged by it: label resolution, relabelling to "
+                     "\"Connect WiMA&X\", position 8",
                      FWK_CMD_INSERT_TRAY_SUB_MENU, 1.50,
                      [](CFrameworkAccess& access) { return access.InsertTraySubMenu("", kWiMaxConnect, 0); });
     RequireSubMenuInsert(requests, &requests.Host().Access(), {"Connect", 0});
