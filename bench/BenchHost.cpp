@@ -21,6 +21,14 @@ BenchHost::BenchHost()
 
 BenchHost::~BenchHost() { ::DestroyWindow(m_window); }
 
+void BenchHost::DeliverPostedMessages() {
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+}
+
 long BenchHost::Count(UINT command) const {
     const UINT index = command - kFirstCommand;
     return index < sizeof m_counts / sizeof m_counts[0] ? m_counts[index] : 0;

@@ -27,6 +27,10 @@ public:
 
     CFrameworkAccess& Access() { return m_access; }
     HWND Window() const { return m_window; }
+    // What a host's message loop does next: delivers every message posted
+    // to this thread until none is left.
+    void DeliverPostedMessages();
+
     // Requests with that command code received so far.
     long Count(UINT command) const;
     const LastRequest& Last() const { return m_last; }

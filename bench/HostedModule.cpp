@@ -32,6 +32,8 @@ void HostedModule::StartPlugin() {
     const long resizes = m_host.Count(FWK_CMD_RESIZE_WINDOW);
     Require(m_plugin->Create(access, &out) != nullptr, "Create answered NULL");
     Require(m_host.Count(FWK_CMD_RESIZE_WINDOW) == resizes + 1, "Create built no combined tray");
+    // What Create posted (a change of the active radio) completes the tray.
+    m_host.DeliverPostedMessages();
 }
 
 void HostedModule::StopPlugin() {
@@ -39,6 +41,9 @@ void HostedModule::StopPlugin() {
     m_plugin->ScalarDeletingDestructor(1);
     m_plugin = nullptr;
     Require(shutDown, "Shutdown answered false");
+    // Left in the queue, messages posted to the windows now gone would pile
+    // up over the cycles.
+    m_host.DeliverPostedMessages();
 }
 
 void HostedModule::Free() {

@@ -20,9 +20,10 @@ public:
     HostedModule& operator=(const HostedModule&) = delete;
 
     void Load();
-    // CreatePlugin, Initialize, Create: the combined tray is built.
+    // CreatePlugin, Initialize, Create and the messages it posted: the
+    // combined tray is built.
     void StartPlugin();
-    // Shutdown, then slot 0 with flag 1.
+    // Shutdown, slot 0 with flag 1, and the messages left posted.
     void StopPlugin();
     // FreeLibrary; the library must be gone from the process after it.
     void Free();
