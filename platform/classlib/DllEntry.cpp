@@ -6,6 +6,12 @@
 #include "CWinApp.h"
 #include "ModuleState.h"
 
+// The C++ runtime's pool for exceptions thrown while memory runs out: taken
+// from the heap when the module starts, given back only by this call.
+namespace __gnu_cxx {
+void __freeres();
+}
+
 namespace {
 // Set once InitInstance succeeded: only then is there an instance to exit.
 bool g_instanceRunning = false;
@@ -29,9 +35,12 @@ void DetachProcess(bool processEnding) {
         g_instanceRunning = false;
         if (CWinApp* app = AfxGetApp()) app->ExitInstance();
     }
+    if (processEnding) return;
     // Unloaded while the process goes on: no window may keep a procedure
-    // inside the module that is going away.
-    if (!processEnding) AfxGetModuleState()->m_mapHWND.DetachAll();
+    // inside the module that is going away, and the runtime's pool goes back
+    // to the heap. Nothing of the module throws any more.
+    AfxGetModuleState()->m_mapHWND.DetachAll();
+    __gnu_cxx::__freeres();
 }
 }  // namespace
 

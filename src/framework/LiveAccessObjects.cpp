@@ -1,10 +1,35 @@
 #include "LiveAccessObjects.h"
+#include <windows.h>
+
+namespace {
+CLiveAccessObjects* g_instance = nullptr;
+
+bool LinkedIntoDll() {
+    HMODULE module = nullptr;
+    ::GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCSTR>(&g_instance), &module);
+    return module != ::GetModuleHandleA(nullptr);
+}
+
+// A program never destroys the instance: access objects that outlive static
+// destruction, and a notify icon thread still reporting meanwhile, find it.
+// A DLL gives it back when it is unloaded and no access object of its own is
+// left (its threads are gone by then); else every load would leave one.
+class ReleaseWithDll {
+public:
+    ~ReleaseWithDll() {
+        if (g_instance == nullptr || !LinkedIntoDll() || !g_instance->IsEmpty()) return;
+        delete g_instance;
+        g_instance = nullptr;
+    }
+};
+
+const ReleaseWithDll g_releaseWithDll;
+}  // namespace
 
 CLiveAccessObjects& CLiveAccessObjects::Instance() {
-    // Never destroyed: access objects that outlive static destruction (a
-    // global of a module unloaded late) still find it.
-    static CLiveAccessObjects* instance = new CLiveAccessObjects;
-    return *instance;
+    if (g_instance == nullptr) g_instance = new CLiveAccessObjects;
+    return *g_instance;
 }
 
 void CLiveAccessObjects::Enter(const CFrameworkAccess* object) {
@@ -42,4 +67,9 @@ void CLiveAccessObjects::Unpin(const CFrameworkAccess* object) {
         if (entry != m_objects.end()) --entry->second.pins;
     }
     m_unpinned.notify_all();
+}
+
+bool CLiveAccessObjects::IsEmpty() {
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_objects.empty();
 }

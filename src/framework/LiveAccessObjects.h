@@ -26,6 +26,9 @@ public:
     bool Pin(const CFrameworkAccess* object, uint64_t serial);
     void Unpin(const CFrameworkAccess* object);
 
+    // True when no access object is alive.
+    bool IsEmpty();
+
 private:
     struct Entry {
         uint64_t serial;
