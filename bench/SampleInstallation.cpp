@@ -33,10 +33,10 @@ void MakeFolder(const std::string& path) {
 }
 }  // namespace
 
-SampleInstallation::SampleInstallation() {
+SampleInstallation::SampleInstallation() : m_claim("ruvo-bench") {
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    m_root = std::string(temp) + "ruvo-bench-" + std::to_string(::GetCurrentProcessId());
+    m_root = std::string(temp) + m_claim.Name();
     MakeFolder(m_root);
     MakeFolder(m_root + "\\FrameworkPlugins");
 

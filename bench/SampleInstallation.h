@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "ScratchClaim.h"
 
 // The product as installed, in the process's (redirected) registry and a
 // temporary folder: "CommonDir" names the folder, whose "FrameworkPlugins"
@@ -17,6 +18,7 @@ public:
     const std::vector<std::string>& PluginPaths() const { return m_plugins; }
 
 private:
+    ScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
     std::string m_root;
     std::vector<std::string> m_plugins;
 };
