@@ -22,7 +22,13 @@ LRESULT CALLBACK CWndCreateHook::CbtFilterHook(int code, WPARAM wParam, LPARAM l
     if (code == HCBT_CREATEWND && t_pWndInit != nullptr) {
         CWnd* wnd = t_pWndInit;
         t_pWndInit = nullptr;
-        wnd->SubclassNewWindow(reinterpret_cast<HWND>(wParam));
+        // A window that its object cannot take (no memory for the map) is
+        // not created; no exception may unwind through the system's frames.
+        try {
+            wnd->SubclassNewWindow(reinterpret_cast<HWND>(wParam));
+        } catch (...) {
+            return 1;
+        }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }

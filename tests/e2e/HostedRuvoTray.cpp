@@ -1,7 +1,7 @@
 #include "HostedRuvoTray.h"
 #include "CWnd.h"
 #include "HostFramework.h"
-#include "RawSlot.h"
+#include "PluginSlots.h"
 
 namespace {
 const char kModule[] = "RuvoTray.dll";
@@ -27,19 +27,19 @@ bool HostedRuvoTray::Load() {
 }
 
 bool HostedRuvoTray::Initialize(CFrameworkAccess* access, UINT* out) {
-    return CallSlot<bool>(m_plugin, 1, access, out);
+    return plugin_slots::Initialize(m_plugin, access, out);
 }
 
 CWnd* HostedRuvoTray::Create(CFrameworkAccess* access, UINT* out) {
-    CWnd* window = CallSlot<CWnd*>(m_plugin, 2, access, out);
+    CWnd* window = plugin_slots::Create(m_plugin, access, out);
     if (window != nullptr) m_window = window->m_hWnd;
     return window;
 }
 
-bool HostedRuvoTray::Shutdown(CFrameworkAccess* access) { return CallSlot<bool>(m_plugin, 5, access, 0u); }
+bool HostedRuvoTray::Shutdown(CFrameworkAccess* access) { return plugin_slots::Shutdown(m_plugin, access); }
 
 void HostedRuvoTray::Delete() {
-    CallSlot<void*>(m_plugin, 0, 1u);
+    plugin_slots::Delete(m_plugin);
     m_plugin = nullptr;
 }
 

@@ -8,33 +8,11 @@
 #include "CombinedTrayCases.h"
 #include "Coexistence.h"
 #include "HostFramework.h"
-#include "ModuleState.h"
+#include "ModuleResources.h"
 #include "RuvoTrayFwkPlugin.h"
 #include "TestInstallation.h"
 
 namespace {
-// The module's strings and dialog template, as the module's resource handle.
-class ModuleResources {
-public:
-    ModuleResources()
-        : m_module(::LoadLibraryExA("RuvoTray.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE)),
-          m_previous(AfxGetResourceHandle()) {
-        AfxSetResourceHandle(m_module);
-    }
-    ~ModuleResources() {
-        AfxSetResourceHandle(m_previous);
-        ::FreeLibrary(m_module);
-    }
-    ModuleResources(const ModuleResources&) = delete;
-    ModuleResources& operator=(const ModuleResources&) = delete;
-
-    bool Loaded() const { return m_module != nullptr; }
-
-private:
-    HMODULE m_module;
-    HINSTANCE m_previous;
-};
-
 class SampleCombinedTray : public testing::TestWithParam<CombinedTrayCase> {};
 
 TEST_P(SampleCombinedTray, SamplesEntriesLandInTheCombinedMenu) {
