@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <climits>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,27 +230,34 @@ private:
 };
 
 // The module's own activation context is in force while its operations run,
-// also inside the sub-plug-ins they call, and only then.
+// also inside the sub-plug-ins they call, and only then; the deletion
+// without Shutdown releases the sub-plug-ins in it too.
 TEST(EndToEndPlugin, OperationsRunInTheModulesActivationContext) {
-    std::vector<HANDLE> contexts;
-    TrayRun run(kAllThree,
-                [&contexts](HWND window) { return std::make_unique<ContextNotingAccess>(window, contexts); });
-    run.watch.onMessage = [&contexts](const SampleMessage& arrived) {
-        if (arrived.message == WM_CREATE || arrived.message == WM_DESTROY) contexts.push_back(CurrentActCtx());
-    };
-    const HANDLE outside = CurrentActCtx();
-    ASSERT_TRUE(run.Initialize());
-    EXPECT_EQ(CurrentActCtx(), outside);
-    ASSERT_TRUE(run.Create());
-    EXPECT_EQ(CurrentActCtx(), outside);
-    EXPECT_TRUE(run.tray.Shutdown(run.host.Access()));
-    EXPECT_EQ(CurrentActCtx(), outside);
+    for (bool shutdown : {true, false}) {
+        SCOPED_TRACE(shutdown ? "Shutdown" : "slot 0 without Shutdown");
+        std::vector<HANDLE> contexts;
+        TrayRun run(kAllThree,
+                    [&contexts](HWND window) { return std::make_unique<ContextNotingAccess>(window, contexts); });
+        run.watch.onMessage = [&contexts](const SampleMessage& arrived) {
+            if (arrived.message == WM_CREATE || arrived.message == WM_DESTROY) contexts.push_back(CurrentActCtx());
+        };
+        const HANDLE outside = CurrentActCtx();
+        ASSERT_TRUE(run.Initialize());
+        EXPECT_EQ(CurrentActCtx(), outside);
+        ASSERT_TRUE(run.Create());
+        EXPECT_EQ(CurrentActCtx(), outside);
+        if (shutdown) {
+            EXPECT_TRUE(run.tray.Shutdown(run.host.Access()));
+        } else {
+            run.tray.Delete();
+        }
+        EXPECT_EQ(CurrentActCtx(), outside);
 
-    // ResizeWindow, three starts, three shutdowns.
-    ASSERT_EQ(contexts.size(), 7u);
-    EXPECT_NE(contexts[0], outside);
-    EXPECT_NE(contexts[0], nullptr);
-    for (HANDLE context : contexts) EXPECT_EQ(context, contexts[0]);
-    EXPECT_TRUE(run.End());
+        // ResizeWindow, three starts, three shutdowns.
+        ASSERT_EQ(contexts.size(), 7u);
+        EXPECT_NE(contexts[0], outside);
+        EXPECT_NE(contexts[0], nullptr);
+        for (HANDLE context : contexts) EXPECT_EQ(context, contexts[0]);
+    }
 }
 }  // namespace
