@@ -40,5 +40,13 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     if (message != WM_INITDIALOG) return FALSE;
     CDialog* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    return dialog != nullptr ? dialog->OnInitDialog() : TRUE;
+    if (dialog == nullptr) return TRUE;
+    // No exception may unwind through the dialog manager: a dialog that
+    // cannot initialise itself is destroyed, so its creation fails.
+    try {
+        return dialog->OnInitDialog();
+    } catch (...) {
+        ::DestroyWindow(hWnd);
+        return FALSE;
+    }
 }

@@ -13,7 +13,8 @@ public:
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
 
     // Runs while the window is created (WM_INITDIALOG); moves the members into
-    // the controls. TRUE lets the system set the focus.
+    // the controls. TRUE lets the system set the focus. An exception from it
+    // destroys the window, so Create fails.
     virtual BOOL OnInitDialog();
 
     // FALSE: members to controls; TRUE: controls to members.

@@ -131,10 +131,26 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }
 
+namespace {
+// What a message whose handling threw answers: a window that fails while it
+// is being created is not created; any other message counts as handled.
+LRESULT AnswerAfterException(UINT message) {
+    if (message == WM_NCCREATE) return FALSE;
+    if (message == WM_CREATE) return -1;
+    return 0;
+}
+}  // namespace
+
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* wnd = CWnd::FromHandlePermanent(hWnd);
     if (wnd == nullptr) return ::DefWindowProcA(hWnd, message, wParam, lParam);
-    const LRESULT result = wnd->WindowProc(message, wParam, lParam);
+    LRESULT result = 0;
+    // No exception may unwind through the system's frames that called us.
+    try {
+        result = wnd->WindowProc(message, wParam, lParam);
+    } catch (...) {
+        result = AnswerAfterException(message);
+    }
     // The last message: the handle dies, so the object lets go of it.
     if (message == WM_NCDESTROY) wnd->Detach();
     return result;

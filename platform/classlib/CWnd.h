@@ -62,5 +62,7 @@ HWND AfxGetSafeHwnd(const CWnd* wnd);
 
 
 // The window procedure of every window the library creates: hands the message
-// to the window object found in this module's map.
+// to the window object found in this module's map. An exception from the
+// object's handling ends here: WM_NCCREATE and WM_CREATE then fail the
+// window's creation, any other message answers 0.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -40,7 +40,13 @@ LRESULT CALLBACK CWndCreateHook::CbtFilterHook(int code, WPARAM wParam, LPARAM l
     CWnd* wnd = g_pendingWindow.Get();
     if (code == HCBT_CREATEWND && wnd != nullptr) {
         g_pendingWindow.Set(nullptr);
-        wnd->SubclassNewWindow(reinterpret_cast<HWND>(wParam));
+        // A window that its object cannot take (no memory for the map) is
+        // not created; no exception may unwind through the system's frames.
+        try {
+            wnd->SubclassNewWindow(reinterpret_cast<HWND>(wParam));
+        } catch (...) {
+            return 1;
+        }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -6,6 +6,7 @@ class CWnd;
 // While it lives, the next window that this thread creates is attached to the
 // given object and subclassed before it receives its first message, so
 // creation messages (WM_NCCREATE, WM_INITDIALOG, ...) already reach the map.
+// A window that cannot be attached (no memory) is not created.
 // Scopes nest: an inner creation during an outer one gets its own hook.
 class CWndCreateHook {
 public:

@@ -5,11 +5,13 @@
 
 namespace {
 std::atomic<long long> g_live{0};
+std::atomic<long long> g_made{0};
 std::atomic<int> g_countdown{0};
 std::atomic<void*> g_lastFreed{nullptr};
 
 // NULL when the armed failure is due or memory is out.
 void* Allocate(std::size_t size) {
+    ++g_made;
     int countdown = g_countdown.load();
     while (countdown > 0 && !g_countdown.compare_exchange_weak(countdown, countdown - 1)) {
     }
@@ -34,6 +36,7 @@ void Release(void* block) {
 }  // namespace
 
 long long AllocationCounter::Live() { return g_live.load(); }
+long long AllocationCounter::Made() { return g_made.load(); }
 void AllocationCounter::FailAllocation(int n) { g_countdown = n; }
 void* AllocationCounter::LastFreed() { return g_lastFreed.load(); }
 

@@ -6,6 +6,8 @@
 namespace AllocationCounter {
 // Blocks from operator new that are not yet deleted.
 long long Live();
+// Allocations asked for so far, failed ones included.
+long long Made();
 // Makes the n-th allocation from now on fail (1 = the next one): the
 // throwing forms throw std::bad_alloc, the nothrow forms answer NULL.
 // 0 disarms.

@@ -4,77 +4,37 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
-#include <vector>
 #include "Coexistence.h"
-#include "IsolatedRegistry.h"
 #include "PluginContext.h"
-#include "PluginInstallation.h"
 #include "RuvoTrayFwkPlugin.h"
-#include "SamplePluginSettings.h"
+#include "TestInstallation.h"
 
 namespace {
-const char kBaseKey[] = "SOFTWARE\\KOVRA\\Cordavel";
+const char kCoexistenceKey[] = "SOFTWARE\\KOVRA\\Cordavel\\Coexistence";
 
-struct SampleEntry {
-    const char* registryName;
-    const char* file;
-    UINT kind;
-};
-
-// Registered in the order PAN, WiMAX, WiFi: the list keeps registry order.
-const SampleEntry kSamples[] = {
-    {"Ostrel PAN Tray", "PANTray.dll", PLUGIN_TYPE_PAN},
-    {"WiMAX Tray", "WiMAXTray.dll", PLUGIN_TYPE_WIMAX},
-    {"Talvex WiFi Tray", "TalvexTray.dll", PLUGIN_TYPE_WIFI},
-};
-
-void SetText(const std::string& key, const char* name, const std::string& text) {
-    ASSERT_EQ(ERROR_SUCCESS, RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, text.c_str(),
-                                             static_cast<DWORD>(text.size() + 1)));
-}
-
-void SetNumber(const std::string& key, const char* name, DWORD number) {
-    ASSERT_EQ(ERROR_SUCCESS,
-              RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_DWORD, &number, sizeof number));
-}
-
-DWORD ReadNumber(const std::string& key, const char* name) {
+DWORD ReadNumber(const char* key, const char* name) {
     DWORD number = 0;
     DWORD size = sizeof number;
-    RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_DWORD, nullptr, &number, &size);
+    RegGetValueA(HKEY_LOCAL_MACHINE, key, name, RRF_RT_REG_DWORD, nullptr, &number, &size);
     return number;
 }
 
-class SampleInstallation : public testing::Test {
-protected:
-    void SetUp() override {
-        IsolatedRegistry::Instance().Clear();
-        SetText(kBaseKey, "CommonDir", m_installation.Root() + "\\");
-        SetNumber(std::string(kBaseKey) + "\\AppFramework\\Settings", "AvailablePlugins", 3);
-        UINT n = 0;
-        for (const SampleEntry& sample : kSamples) {
-            const std::string entry = std::string(kBaseKey) + "\\AppFramework\\Plugin-" + std::to_string(++n);
-            SetText(entry, "PluginName", sample.registryName);
-            SetNumber(entry, "SupportedFramework", 2);
-            SetText(entry, "FullyQualifiedDllName", std::string("C:\\Program Files\\Kovra\\") + sample.file);
-            SetNumber(entry, "TaskTrayInstances", 1);
-            m_paths.push_back(m_installation.InstallLibrary(sample.file, std::string("FrameworkPlugins\\") + sample.file));
-        }
-    }
+bool IsLoaded(const std::string& path) { return GetModuleHandleA(path.c_str()) != nullptr; }
 
-    PluginInstallation m_installation;
-    std::vector<std::string> m_paths;
-};
+// Registered in the order PAN, WiMAX, WiFi: the list keeps registry order.
+const SampleInstallationChoice kPanWiMaxWiFi = {{PLUGIN_TYPE_PAN, PLUGIN_TYPE_WIMAX, PLUGIN_TYPE_WIFI}, ""};
 
-TEST_F(SampleInstallation, DiscoveryLoadsEachSampleFromThePluginFolder) {
+TEST(SampleInstallation, DiscoveryLoadsEachSampleFromThePluginFolder) {
+    TestInstallation installation(kPanWiMaxWiFi);
     CRuvoTrayFwkPlugin plugin;
     ASSERT_EQ(3, plugin.LoadPlugins());
 
     for (INT_PTR i = 0; i < plugin.m_arrPlugins.GetSize(); ++i) {
         const CPluginContext* context = plugin.m_arrPlugins[i];
-        EXPECT_EQ(kSamples[i].kind, context->m_nType) << kSamples[i].file;
-        EXPECT_STREQ(m_paths[i].c_str(), context->m_strDllPath) << "the registry's folder plays no part";
-        EXPECT_TRUE(IsLoaded(m_paths[i]));
+        const PluginType kind = kPanWiMaxWiFi.samples[i];
+        EXPECT_EQ(kind, context->m_nType) << i;
+        EXPECT_STREQ(installation.SamplePath(kind).c_str(), context->m_strDllPath);
+        EXPECT_TRUE(IsLoaded(installation.SamplePath(kind)));
     }
     EXPECT_EQ(PLUGIN_TYPE_WIFI, plugin.m_pWiFiPlugin->m_nType);
     EXPECT_EQ(PLUGIN_TYPE_WIMAX, plugin.m_pWiMaxPlugin->m_nType);
@@ -82,11 +42,11 @@ TEST_F(SampleInstallation, DiscoveryLoadsEachSampleFromThePluginFolder) {
     for (INT_PTR i = 0; i < plugin.m_arrPlugins.GetSize(); ++i) EXPECT_TRUE(plugin.m_arrPlugins[i]->InitializePlugin());
 
     plugin.ReleasePlugins();
-    for (const std::string& path : m_paths) EXPECT_FALSE(IsLoaded(path)) << path;
+    for (PluginType kind : kPanWiMaxWiFi.samples) EXPECT_FALSE(IsLoaded(installation.SamplePath(kind))) << kind;
 }
 
 // The WiMAX sample's adapter text decides whether the adapter is a combined one.
-TEST_F(SampleInstallation, CoexistenceJudgesTheAdapterByTheWiMaxSample) {
+TEST(SampleInstallation, CoexistenceJudgesTheAdapterByTheWiMaxSample) {
     const struct {
         const char* adapterText;
         bool xorAdapter;
@@ -95,7 +55,7 @@ TEST_F(SampleInstallation, CoexistenceJudgesTheAdapterByTheWiMaxSample) {
         {"Kovra 5150 Single Radio", false},
     };
     for (const auto& c : cases) {
-        SetText(std::string(kSamplePluginsKey) + "\\WiMAX", "AdapterText", c.adapterText);
+        TestInstallation installation({kPanWiMaxWiFi.samples, c.adapterText});
         CRuvoTrayFwkPlugin plugin;
         ASSERT_EQ(3, plugin.LoadPlugins());
         CCoexistence coexistence(&plugin.m_arrPlugins);
@@ -103,7 +63,7 @@ TEST_F(SampleInstallation, CoexistenceJudgesTheAdapterByTheWiMaxSample) {
 
         EXPECT_TRUE(coexistence.IsCoexistenceActive());
         EXPECT_EQ(PLUGIN_TYPE_WIFI, coexistence.GetActiveRadio());
-        EXPECT_EQ(3u, ReadNumber(std::string(kBaseKey) + "\\Coexistence", "CoexistCount"));
+        EXPECT_EQ(3u, ReadNumber(kCoexistenceKey, "CoexistCount"));
         coexistence.DetectXORAdapter();
         EXPECT_EQ(c.xorAdapter, coexistence.IsXORAdapter()) << c.adapterText;
         EXPECT_EQ(c.xorAdapter ? 1u : 0u, coexistence.GetXORRadioControl()) << c.adapterText;

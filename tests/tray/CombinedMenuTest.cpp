@@ -11,14 +11,6 @@
 namespace {
 using namespace tray_test;
 
-ExpectedRequest Item(const char* menu, const char* text, UINT id) {
-    return {FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
-            std::string("menu=\"") + menu + "\" text=\"" + text + "\" id=" + std::to_string(id) + " position=-1", OK};
-}
-ExpectedRequest SubMenu(const char* name) {
-    return {FWK_CMD_INSERT_TRAY_SUB_MENU, std::string("menu=\"\" submenu=\"") + name + "\" position=-1", OK};
-}
-
 TEST(CombinedMenu, AllThreeSubPlugInsGiveTheTwentyFourStepsThenTheFirstRefresh) {
     CombinedTray fixture;
     fixture.AddContext(WIFI);

@@ -147,13 +147,6 @@ void CombinedTray::Observe(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     g_current->m_log.push_back({label != g_current->m_labels.end() ? label->second : "?", message, wParam, lParam});
 }
 
-std::string IconField(HICON icon) {
-    char field[40];
-    std::snprintf(field, sizeof field, "icon=0x%llx",
-                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(icon)));
-    return field;
-}
-
 void SetUserChoice(const char* name, DWORD value) {
     ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueA(HKEY_CURRENT_USER, kUserChoicesKey, name, REG_DWORD, &value,
                                                sizeof value));

@@ -116,8 +116,6 @@ private:
     std::map<HWND, std::string> m_labels;
 };
 
-// A stock icon as the host stand-in formats it: "icon=0x...".
-std::string IconField(HICON icon);
 // HKEY_CURRENT_USER "SOFTWARE\KOVRA\Cordavel", where the user's tray choices live.
 void SetUserChoice(const char* name, DWORD value);
 bool ReadUserChoice(const char* name, DWORD* value);

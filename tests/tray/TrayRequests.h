@@ -1,6 +1,9 @@
 // What the tray window's tests share: the sub-plug-in kinds and the host
 // requests of the combined menu and the tray refresh, as expected rows.
 #pragma once
+#include <windows.h>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include "RequestSequence.h"
 
@@ -18,5 +21,23 @@ inline ExpectedRequest Check(UINT id, int check, FrameworkResult result = OK) {
 
 inline ExpectedRequest Default(UINT id, FrameworkResult result = OK) {
     return {FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, "id=" + std::to_string(id), result};
+}
+
+// An item appended to a menu ("" for the top level) and a submenu appended
+// to the top level, as the combined menu inserts them.
+inline ExpectedRequest Item(const char* menu, const char* text, UINT id) {
+    return {FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
+            std::string("menu=\"") + menu + "\" text=\"" + text + "\" id=" + std::to_string(id) + " position=-1", OK};
+}
+inline ExpectedRequest SubMenu(const char* name) {
+    return {FWK_CMD_INSERT_TRAY_SUB_MENU, std::string("menu=\"\" submenu=\"") + name + "\" position=-1", OK};
+}
+
+// An icon as the host stand-in formats it: "icon=0x...".
+inline std::string IconField(HICON icon) {
+    char field[40];
+    std::snprintf(field, sizeof field, "icon=0x%llx",
+                  static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(icon)));
+    return field;
 }
 }  // namespace tray_test

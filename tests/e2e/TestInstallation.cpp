@@ -1,0 +1,46 @@
+#include "TestInstallation.h"
+#include <windows.h>
+#include <cstdio>
+#include "InstalledFile.h"
+#include "IsolatedRegistry.h"
+
+namespace {
+std::string NewFolderName() {
+    static int s_count = 0;
+    char temp[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, temp);
+    char name[64];
+    std::snprintf(name, sizeof name, "ruvo-e2e-%lu-%d\\", ::GetCurrentProcessId(), ++s_count);
+    return std::string(temp) + name;
+}
+
+// folder ends in '\'.
+void RemoveFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveFolder(folder + name + "\\");
+            } else {
+                ::DeleteFileA((folder + name).c_str());
+            }
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+}  // namespace
+
+TestInstallation::TestInstallation(const SampleInstallationChoice& choice) : m_commonDir(NewFolderName()) {
+    IsolatedRegistry::Instance().Clear();
+    LayOutSampleInstallation(choice, m_commonDir, ProgramFolder(), ProgramFolder());
+}
+
+TestInstallation::~TestInstallation() { RemoveFolder(m_commonDir); }
+
+std::string TestInstallation::SamplePath(PluginType kind) const {
+    return m_commonDir + "FrameworkPlugins\\" + FindSampleSubPlugin(kind)->file;
+}

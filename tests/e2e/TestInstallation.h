@@ -1,0 +1,24 @@
+// A sample installation as the product's installer lays it out
+// (SampleInstallation.h), in a folder of its own under the temporary folder
+// and over this test program's isolated registry, which it empties first.
+#pragma once
+#include <string>
+#include "SampleInstallation.h"
+
+class TestInstallation {
+public:
+    // Throws std::runtime_error when the installation cannot be laid out.
+    explicit TestInstallation(const SampleInstallationChoice& choice);
+    // Removes the folder: nothing in it may still be loaded.
+    ~TestInstallation();
+    TestInstallation(const TestInstallation&) = delete;
+    TestInstallation& operator=(const TestInstallation&) = delete;
+
+    // "CommonDir", ending in '\'.
+    const std::string& CommonDir() const { return m_commonDir; }
+    // Where the sample of that kind is installed.
+    std::string SamplePath(PluginType kind) const;
+
+private:
+    std::string m_commonDir;
+};
