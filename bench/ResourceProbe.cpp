@@ -1,31 +1,17 @@
 #include "ResourceProbe.h"
-#include <winternl.h>
+#include <algorithm>
 #include <psapi.h>
 #include "BenchFigure.h"
 
 namespace {
-// Large enough for the system handle list of a Wine session, and for the
-// other scans' arrays.
-constexpr SIZE_T kScratchBytes = 16u << 20;
+// Large enough for the scans' arrays: heaps and a batch of handles.
+constexpr SIZE_T kScratchBytes = 1u << 20;
 
 // Thread-local storage: 64 indexes plus 1024 expansion slots.
 constexpr long long kTlsIndexes = 64 + 1024;
 
-constexpr SYSTEM_INFORMATION_CLASS kSystemHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(16);
-
-struct SystemHandleEntry {
-    ULONG ownerPid;
-    BYTE objectType;
-    BYTE flags;
-    USHORT value;
-    PVOID object;
-    ACCESS_MASK access;
-};
-
-struct SystemHandleList {
-    ULONG count;
-    SystemHandleEntry entries[1];
-};
+// Well above the free slots of this process's kernel handle table.
+constexpr size_t kEventBatch = 1024;
 
 long long CommittedPrivateBytes() {
     long long bytes = 0;
@@ -154,18 +140,22 @@ ResourceCounts ResourceProbe::Take() {
     return counts;
 }
 
+// The handle table hands out its lowest free slot, so the highest slot of a
+// batch of new handles climbs by one for every handle still held. (Counting
+// from the system's handle list brings down Wine's server while other
+// processes come and go.)
 long long ResourceProbe::KernelHandles() {
-    ULONG length = 0;
-    const NTSTATUS status = ::NtQuerySystemInformation(kSystemHandleInformation, m_scratch,
-                                                       static_cast<ULONG>(kScratchBytes), &length);
-    Require(status == 0, "the system handle list does not fit the probe's scratch memory");
-    const auto* list = static_cast<const SystemHandleList*>(m_scratch);
-    const ULONG process = ::GetCurrentProcessId();
-    long long handles = 0;
-    for (ULONG i = 0; i < list->count; ++i) {
-        if (list->entries[i].ownerPid == process) ++handles;
+    auto* batch = static_cast<HANDLE*>(m_scratch);
+    size_t made = 0;
+    long long highest = 0;
+    for (; made < kEventBatch; ++made) {
+        batch[made] = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        if (batch[made] == nullptr) break;
+        highest = std::max(highest, static_cast<long long>(reinterpret_cast<UINT_PTR>(batch[made]) / 4));
     }
-    return handles;
+    for (size_t i = 0; i < made; ++i) ::CloseHandle(batch[i]);
+    Require(made == kEventBatch, "the probe cannot make its batch of events");
+    return highest;
 }
 
 // Takes every free index, then gives them all back.

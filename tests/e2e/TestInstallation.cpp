@@ -1,17 +1,13 @@
 #include "TestInstallation.h"
 #include <windows.h>
-#include <cstdio>
 #include "InstalledFile.h"
 #include "IsolatedRegistry.h"
 
 namespace {
-std::string NewFolderName() {
-    static int s_count = 0;
+std::string TempFolder(const std::string& name) {
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    char name[64];
-    std::snprintf(name, sizeof name, "ruvo-e2e-%lu-%d\\", ::GetCurrentProcessId(), ++s_count);
-    return std::string(temp) + name;
+    return std::string(temp) + name + "\\";
 }
 
 // folder ends in '\'.
@@ -34,7 +30,8 @@ void RemoveFolder(const std::string& folder) {
 }
 }  // namespace
 
-TestInstallation::TestInstallation(const SampleInstallationChoice& choice) : m_commonDir(NewFolderName()) {
+TestInstallation::TestInstallation(const SampleInstallationChoice& choice)
+    : m_claim("ruvo-e2e"), m_commonDir(TempFolder(m_claim.Name())) {
     IsolatedRegistry::Instance().Clear();
     LayOutSampleInstallation(choice, m_commonDir, ProgramFolder(), ProgramFolder());
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include "SampleInstallation.h"
+#include "ScratchClaim.h"
 
 class TestInstallation {
 public:
@@ -20,5 +21,6 @@ public:
     std::string SamplePath(PluginType kind) const;
 
 private:
+    ScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
     std::string m_commonDir;
 };
