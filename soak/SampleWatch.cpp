@@ -18,7 +18,9 @@ CSampleWatch::CSampleWatch(const std::vector<PluginType>& kinds) {
         const auto setObserver = library == nullptr ? nullptr
                                                     : reinterpret_cast<SetSampleObserverFunc>(reinterpret_cast<void*>(
                                                           ::GetProcAddress(library, "SetSampleObserver")));
-        if (setObserver == nullptr) throw std::runtime_error(std::string(file) + " is not loaded or has no SetSampleObserver");
+        if (setObserver == nullptr) {
+            throw std::runtime_error(std::string(file) + " is not loaded or has no SetSampleObserver");
+        }
         m_hooks.push_back({kind, setObserver, nullptr});
     }
     s_watch = this;

@@ -96,8 +96,10 @@ std::string Describe(const std::vector<Command>& commands) {
     return text + "]";
 }
 
-void Require(bool holds, const std::string& what) {
-    if (!holds) throw CSoakFailure(what);
+// The message is made only for a check that fails.
+template <class Message>
+void Require(bool holds, Message what) {
+    if (!holds) throw CSoakFailure(what());
 }
 
 template <class Keep>
@@ -130,16 +132,17 @@ CSoakDriver::CSoakDriver(CHostFramework& host, CHostedPlugin& plugin, CWnd* tray
     std::set<UINT> ids;
     for (const MenuEntry& entry : m_entries) {
         if (!entry.IsItem()) continue;
-        Require(ids.insert(entry.id).second, "two items of the tray menu have the id " + std::to_string(entry.id));
+        Require(ids.insert(entry.id).second,
+                [&] { return "two items of the tray menu have the id " + std::to_string(entry.id); });
         m_items.push_back(entry.id);
         if (FindDisplayMode(entry.id) != nullptr) m_modeItems.push_back(entry.id);
     }
     m_radioMenu = MenuHolding(m_entries, kRadioMenuItem);
     m_statusMenu = MenuHolding(m_entries, kStatusMenuItem);
     Require(m_radioMenu != nullptr && m_statusMenu != nullptr,
-            "the tray menu has no \"&Turn Wireless On/Off\" or no \"&Show Status\" submenu");
+            [] { return "the tray menu has no \"&Turn Wireless On/Off\" or no \"&Show Status\" submenu"; });
     for (PluginType kind : m_samples) {
-        Require(m_watch.Window(kind) != nullptr, "the " + SampleName(kind) + " sample made no window");
+        Require(m_watch.Window(kind) != nullptr, [&] { return "the " + SampleName(kind) + " sample made no window"; });
     }
     CheckTray();
 }
@@ -176,7 +179,7 @@ void CSoakDriver::Pick(UINT id) {
     const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
                                     [&](const MenuEntry& e) { return e.IsItem() && e.id == id; });
     m_lastStep = (FindDisplayMode(id) != nullptr ? "display mode " : "pick ") + DescribeEntry(*entry);
-    Require(m_host.PickTrayMenuItem(id), "the host cannot pick the item");
+    Require(m_host.PickTrayMenuItem(id), [] { return "the host cannot pick the item"; });
     if (const DisplayMode* mode = FindDisplayMode(id)) m_mode = mode->mode;
 }
 
@@ -226,49 +229,56 @@ void CSoakDriver::CheckAnswered(const std::vector<Command>& meant, bool refreshM
     DWORD_PTR answer = 0;
     Require(::IsWindow(m_trayWindow->m_hWnd) &&
                 ::SendMessageTimeoutA(m_trayWindow->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerTimeoutMs, &answer) != 0,
-            "the module's window is gone or does not answer");
-    Require(m_plugin.Identity() == m_identity, "the plug-in object answers " + m_plugin.Identity());
+            [] { return "the module's window is gone or does not answer"; });
+    const std::string identity = m_plugin.Identity();
+    Require(identity == m_identity, [&] { return "the plug-in object answers " + identity; });
     Require(m_watch.Commands() == meant,
-            "the samples' windows saw " + Describe(m_watch.Commands()) + ", not " + Describe(meant));
+            [&] { return "the samples' windows saw " + Describe(m_watch.Commands()) + ", not " + Describe(meant); });
     const auto& requests = m_host.Requests();
     const auto radioChecks = std::count_if(requests.begin(), requests.end(), [](const HostRequest& request) {
         return request.command == FWK_CMD_CHECK_TRAY_MENU_RADIO_ITEM_4;
     });
     const auto radioCommands = std::count_if(m_watch.Commands().begin(), m_watch.Commands().end(), MarksRadio);
-    Require(radioChecks == radioCommands, "the host had " + std::to_string(radioChecks) + " radio checks for " +
-                                              std::to_string(radioCommands) + " radio commands of the WiFi and WiMAX samples");
+    Require(radioChecks == radioCommands, [&] {
+        return "the host had " + std::to_string(radioChecks) + " radio checks for " + std::to_string(radioCommands) +
+               " radio commands of the WiFi and WiMAX samples";
+    });
     const bool refreshed = std::any_of(requests.begin(), requests.end(), [](const HostRequest& request) {
         return request.command == FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM;
     });
-    Require(refreshed || !refreshMeant, "the display mode brought the host no default item");
+    Require(refreshed || !refreshMeant, [] { return "the display mode brought the host no default item"; });
 }
 
 void CSoakDriver::CheckRequests() {
     for (const HostRequest& request : m_host.Requests()) {
-        Require(request.result == FWK_S_SUCCESS,
-                "the host refused " + DescribeRequest(request.command, request.fields, request.result));
+        Require(request.result == FWK_S_SUCCESS, [&] {
+            return "the host refused " + DescribeRequest(request.command, request.fields, request.result);
+        });
     }
 }
 
 void CSoakDriver::CheckTray() {
     const std::vector<MenuEntry> entries = ReadTrayEntries(m_host.Tray().Menu().Root());
-    for (size_t i = 0; i < std::max(entries.size(), m_entries.size()); ++i) {
-        const bool same = i < entries.size() && i < m_entries.size() && SameShape(entries[i], m_entries[i]);
-        Require(same, "tray menu entry " + std::to_string(i) + " was " +
-                          (i < m_entries.size() ? DescribeEntry(m_entries[i]) : "none") + ", is " +
-                          (i < entries.size() ? DescribeEntry(entries[i]) : "none"));
-    }
+    size_t i = 0;
+    while (i < entries.size() && i < m_entries.size() && SameShape(entries[i], m_entries[i])) ++i;
+    Require(i == entries.size() && i == m_entries.size(), [&] {
+        return "tray menu entry " + std::to_string(i) + " was " +
+               (i < m_entries.size() ? DescribeEntry(m_entries[i]) : "none") + ", is " +
+               (i < entries.size() ? DescribeEntry(entries[i]) : "none");
+    });
     const auto defaults = EntriesWhere(entries, IsDefault);
-    Require(defaults.size() == 1, "the tray menu's default items: " + DescribeAll(defaults));
+    Require(defaults.size() == 1, [&] { return "the tray menu's default items: " + DescribeAll(defaults); });
     const auto status = EntriesWhere(entries, [&](const MenuEntry& e) { return e.menu == m_statusMenu && IsMarked(e); });
     const UINT modeItem = DisplayModeOf(m_mode).id;
-    Require(status.size() == 1 && status.front().id == modeItem,
-            "\"&Show Status\" marks " + DescribeAll(status) + " in display mode " + std::to_string(m_mode));
+    Require(status.size() == 1 && status.front().id == modeItem, [&] {
+        return "\"&Show Status\" marks " + DescribeAll(status) + " in display mode " + std::to_string(m_mode);
+    });
     const auto radio = EntriesWhere(entries, [&](const MenuEntry& e) { return e.menu == m_radioMenu && IsMarked(e); });
     const size_t marksMeant = m_counts.firstRadioMark != 0 ? 1 : 0;
-    Require(radio.size() == marksMeant && (radio.empty() || radio.front().IsItem()),
-            "\"&Turn Wireless On/Off\" marks " + DescribeAll(radio) +
-                (marksMeant != 0 ? "" : " before any radio command of the WiFi or WiMAX sample"));
+    Require(radio.size() == marksMeant && (radio.empty() || radio.front().IsItem()), [&] {
+        return "\"&Turn Wireless On/Off\" marks " + DescribeAll(radio) +
+               (marksMeant != 0 ? "" : " before any radio command of the WiFi or WiMAX sample");
+    });
     CheckStatusShown();
 }
 
@@ -278,8 +288,9 @@ void CSoakDriver::CheckStatusShown() const {
     const CHostTray& tray = m_host.Tray();
     const std::string name = SampleName(shown);
     const std::string tooltip = name + ": radio " + (m_radioOn[shown] ? "on" : "off");
-    Require(SampleIconOwner(tray.Icon()) == name && tray.Tooltip() == tooltip,
-            "in display mode " + std::to_string(m_mode) + " the tray shows the icon of \"" +
-                SampleIconOwner(tray.Icon()) + "\" and the tooltip \"" + tray.Tooltip() + "\", not " + name +
-                "'s and \"" + tooltip + "\"");
+    const std::string iconOwner = SampleIconOwner(tray.Icon());
+    Require(iconOwner == name && tray.Tooltip() == tooltip, [&] {
+        return "in display mode " + std::to_string(m_mode) + " the tray shows the icon of \"" + iconOwner +
+               "\" and the tooltip \"" + tray.Tooltip() + "\", not " + name + "'s and \"" + tooltip + "\"";
+    });
 }

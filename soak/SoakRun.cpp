@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "CWnd.h"
 #include "GrowthProbe.h"
 #include "HostFramework.h"
-#include "CWnd.h"
 #include "HostedPlugin.h"
 #include "InstalledFile.h"
 #include "SampleInstallation.h"
@@ -91,15 +91,15 @@ std::string ReportGrowth(const GrowthReading& before, const GrowthReading& after
     for (const GrowthFigure& figure : kGrowthFigures) {
         const long long growth = after.*figure.value - before.*figure.value;
         const std::string change = (growth >= 0 ? "+" : "") + std::to_string(growth) + figure.unit;
-        out << "    " << figure.name << " (" << figure.measure << "): " << before.*figure.value << figure.unit << " -> " << after.*figure.value
-            << figure.unit << ", " << change << '\n';
+        out << "    " << figure.name << " (" << figure.measure << "): " << before.*figure.value << figure.unit
+            << " -> " << after.*figure.value << figure.unit << ", " << change << '\n';
         if (growth > 0) grown += (grown.empty() ? "" : ", ") + std::string(figure.name) + " " + change;
     }
     return grown;
 }
 
 // Loads and starts the module with the samples watched from their first
-// message on; its window, or NULL after reporting why not.
+// message on; its window, or NULL with the reason in error.
 CWnd* Start(CHostedPlugin& plugin, std::unique_ptr<CSampleWatch>& watch, std::string* error) {
     if (!plugin.Load(kModule, error)) return nullptr;
     if (!plugin.Initialize()) {
