@@ -32,6 +32,11 @@ void WriteSettings(const DiscoveryCase& test, const std::string& root) {
         const std::string dir = WithRoot(*test.commonDir, root);
         WriteValue(kBaseKey, "CommonDir", REG_SZ, dir.c_str(), static_cast<DWORD>(dir.size() + 1));
     }
+    for (const StoredSetting& setting : test.stored) {
+        const std::string bytes = WithRoot(setting.bytes, root);
+        WriteValue(setting.key == StoredSetting::Base ? kBaseKey : kSettingsKey, setting.name, setting.type,
+                   bytes.empty() ? nullptr : bytes.data(), static_cast<DWORD>(bytes.size()));
+    }
 }
 
 CPluginContext* SlotOf(const CRuvoTrayFwkPlugin& plugin, KindSlot slot) {
@@ -110,7 +115,10 @@ void ExpectLibraryEvents(const DiscoveryCase& test, const std::string& root) {
 }  // namespace
 
 PluginEntry::PluginEntry(UINT n, const std::string& pluginName, const std::string& file)
-    : m_n(n), m_installedAt("FrameworkPlugins\\" + file), m_ownName(pluginName) {
+    : m_n(n),
+      m_keyName("Plugin-" + std::to_string(n)),
+      m_installedAt("FrameworkPlugins\\" + file),
+      m_ownName(pluginName) {
     Text("PluginName", pluginName);
     Number("SupportedFramework", 2);
     Text("FullyQualifiedDllName", "C:\\Elsewhere\\" + file);
@@ -134,6 +142,16 @@ PluginEntry& PluginEntry::Text(const char* value, const std::string& text) {
 
 PluginEntry& PluginEntry::NoData(const char* value) {
     m_values[value] = {REG_SZ, std::string()};
+    return *this;
+}
+
+PluginEntry& PluginEntry::Raw(const char* value, DWORD type, const std::string& bytes) {
+    m_values[value] = {type, bytes};
+    return *this;
+}
+
+PluginEntry& PluginEntry::KeyName(const std::string& name) {
+    m_keyName = name;
     return *this;
 }
 
@@ -163,7 +181,7 @@ PluginEntry& PluginEntry::NotInstalled() {
 }
 
 void PluginEntry::Apply(PluginInstallation& installation) const {
-    const std::string key = std::string(kBaseKey) + "\\AppFramework\\Plugin-" + std::to_string(m_n);
+    const std::string key = std::string(kBaseKey) + "\\AppFramework\\" + m_keyName;
     for (const auto& [name, value] : m_values) {
         const std::string data = WithRoot(value.data, installation.Root());
         WriteValue(key, name.c_str(), value.type, data.empty() ? nullptr : data.data(),
