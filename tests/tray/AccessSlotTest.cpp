@@ -7,8 +7,11 @@
 #include <new>
 #include <typeinfo>
 #include "AllocationCounter.h"
+#include "BadTexts.h"
 #include "RawSlot.h"
 #include "TrayAccessRig.h"
+#include "TrayMenuPositions.h"
+#include "TrayTextArguments.h"
 
 namespace {
 // The four ways the object is met: not wired (no tray window given), alone
@@ -289,6 +292,89 @@ TEST(TrayAccessSlots, HostAnswersComeBackUnchanged) {
     EXPECT_TRUE(rig.HostReceived({{33037, "id=601", FWK_S_SUCCESS}, {33027, "id=699", FWK_E_FAIL}}));
 }
 
+// The texts of the operations that resolve no label and take no parent: as
+// far as they are carried out they reach the host cut by its fields, and
+// the refused ones are never read at all. The tooltip is remembered whole.
+TEST(TrayAccessSlots, TextArgumentsArriveCutOrAreNeverRead) {
+    const UnreadablePage unreadable;
+    for (const TrayTextArgument& argument : TrayTextArguments()) {
+        if (argument.role == TextRole::Label) continue;
+        std::vector<const BadText*> texts;
+        for (const BadText& text : BadTexts()) texts.push_back(&text);
+        const BadText unread{"an unreadable text", false, ""};
+        if (argument.role == TextRole::Refused) texts.push_back(&unread);
+        for (const BadText* text : texts) {
+            SCOPED_TRACE(testing::Message() << argument.name << ", " << text->name);
+            TrayRig rig({1});  // alone: the tray owner, the delete by position is forwarded
+            const char* pointer = text == &unread ? unreadable.Text() : text->Pointer();
+            const long long live = AllocationCounter::Live();
+
+            const FrameworkResult result = argument.call(rig.Access(), pointer);
+
+            if (argument.role == TextRole::Refused) {
+                EXPECT_EQ(FWK_E_FAIL, result);
+                EXPECT_TRUE(rig.HostReceived({}));
+                EXPECT_EQ(live, AllocationCounter::Live());
+                continue;
+            }
+            EXPECT_TRUE(rig.HostReceivedOne(argument.command, argument.fields(Arriving(*text, argument.size)), result));
+            if (argument.command == 33018) {
+                EXPECT_EQ(text->text, std::string(rig.Context().GetLastTrayText()));
+            }
+        }
+    }
+}
+
+// A window that goes between two requests: whatever would reach it fails
+// with nothing sent and nothing left behind; the answers given here go on.
+TEST(TrayAccessSlots, TheHostWindowDestroyedBetweenTwoRequests) {
+    TrayRig rig({1, 2});
+    rig.Coexistence().m_nShowTrayStatus = 1;  // WiFi only: context 0 owns the tray
+    rig.Coexistence().SetRadioMenuPos(5);
+    CRuvoTrayFwkAccess& access = rig.Access();
+    ASSERT_EQ(FWK_S_SUCCESS, access.SetTrayText("first"));
+    ::DestroyWindow(rig.Host().Window());
+    const long long live = AllocationCounter::Live();
+
+    EXPECT_EQ(FWK_E_FAIL, access.SetTrayText("second"));
+    EXPECT_EQ(FWK_E_FAIL, access.InsertTrayMenuItem("", "Item", 700u, -1));
+    EXPECT_EQ(FWK_E_FAIL, access.SetTrayBalloon("t1", "t2", 0, 0, 0, 0, 0, 0, 0, 0, nullptr));
+    std::memset(g_buffer, 'x', sizeof g_buffer);
+    g_size = 80;
+    EXPECT_EQ(FWK_E_FAIL, access.GetTrayMenuItemText(601u, g_buffer, &g_size));
+    EXPECT_EQ(80, g_size);
+    EXPECT_EQ('x', g_buffer[0]);
+    // The radio check's own answer never counts.
+    EXPECT_EQ(FWK_S_SUCCESS, access.CheckTrayMenuItem(34787u, TRUE));
+    EXPECT_EQ(FWK_E_FAIL, access.InsertTrayMenuItem("", "11a", 34789u, 5));
+
+    EXPECT_TRUE(rig.HostReceived({{33018, "tooltip=\"first\"", FWK_S_SUCCESS}}));
+    EXPECT_STREQ("second", rig.Context().GetLastTrayText()) << "remembered all the same";
+    EXPECT_EQ(6u, rig.Coexistence().GetRadioMenuPos()) << "the count moves whatever the host answers";
+    EXPECT_EQ(rig.TrayWindow().Handle(), access.ParentWindow());
+    EXPECT_EQ(live, AllocationCounter::Live()) << "no balloon record left behind";
+    g_nWiMaxOnItemPos = 1;
+}
+
+TEST(TrayAccessSlots, TheTrayWindowDestroyedBetweenTwoRequests) {
+    TrayRig rig({1});
+    CRuvoTrayFwkAccess& access = rig.Access();
+    ASSERT_EQ(FWK_S_SUCCESS, access.SetWindowInForeground(1, 2));
+    rig.TrayDlg().DestroyWindow();
+
+    EXPECT_EQ(FWK_E_FAIL, access.SetWindowInForeground(3, 4));
+    EXPECT_EQ(FWK_E_FAIL, access.AddResizeControl(5u, 1, 1, 2, 3, 4));
+    std::memset(g_buffer, 'x', sizeof g_buffer);
+    g_size = 10;
+    EXPECT_EQ(FWK_E_FAIL, access.GetPlginCmdlineString(g_buffer, &g_size));
+    EXPECT_EQ(10, g_size);
+    EXPECT_EQ('x', g_buffer[0]);
+    EXPECT_EQ(nullptr, access.ParentWindow());
+    EXPECT_EQ(1u, rig.TrayWindow().deliveries.size());
+    // The host is still there for the rest.
+    EXPECT_EQ(FWK_S_SUCCESS, access.SetTrayText("still shown"));
+}
+
 TEST(TrayAccessSlots, InterfaceLookupAnswersCoexistenceOnly) {
     const struct {
         const char* name;
@@ -309,6 +395,14 @@ TEST(TrayAccessSlots, InterfaceLookupAnswersCoexistenceOnly) {
         void* found = CallSlot<void*>(&rig.Access(), 48, row.name, row.version);
         EXPECT_EQ(row.found ? static_cast<void*>(&rig.Coexistence()) : nullptr, found);
         EXPECT_EQ(nullptr, CallSlot<void*>(&unwired.Access(), 48, row.name, row.version));
+    }
+    // No other name, long or short; no other version but the empty one.
+    for (const BadText& text : BadTexts()) {
+        SCOPED_TRACE(text.name);
+        EXPECT_EQ(nullptr, CallSlot<void*>(&rig.Access(), 48, text.Pointer(), "1.0.0.0"));
+        const bool accepted = text.text.empty();
+        EXPECT_EQ(accepted ? static_cast<void*>(&rig.Coexistence()) : nullptr,
+                  CallSlot<void*>(&rig.Access(), 48, "Coexistence", text.Pointer()));
     }
     EXPECT_TRUE(rig.HostReceived({}));
 }
