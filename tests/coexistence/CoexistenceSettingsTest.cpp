@@ -79,7 +79,9 @@ StoredValue AsText(StoredValue value) { return {value.hive, value.key, value.nam
 StoredValue AsEightBytes(StoredValue value) {
     return {value.hive, value.key, value.name, REG_QWORD, DwordBytes(1) + DwordBytes(0)};
 }
-StoredValue AsTwoBytes(StoredValue value) { return {value.hive, value.key, value.name, REG_DWORD, std::string("\1", 2)}; }
+StoredValue AsTwoBytes(StoredValue value) {
+    return {value.hive, value.key, value.name, REG_DWORD, std::string("\1", 2)};
+}
 
 void Store(const std::vector<StoredValue>& values) {
     for (const StoredValue& v : values) SetRawValue(v.hive, v.key, v.name, v.type, v.bytes);

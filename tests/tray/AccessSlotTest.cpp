@@ -289,6 +289,7 @@ TEST(TrayAccessSlots, HostAnswersComeBackUnchanged) {
     EXPECT_EQ('x', g_buffer[0]);
     EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 29, 699u));
     EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 42, static_cast<uint64_t*>(nullptr)));
+    EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 39, 601u, g_buffer, static_cast<int*>(nullptr)));
     EXPECT_TRUE(rig.HostReceived({{33037, "id=601", FWK_S_SUCCESS}, {33027, "id=699", FWK_E_FAIL}}));
 }
 

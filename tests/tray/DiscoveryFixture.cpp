@@ -170,6 +170,11 @@ PluginEntry& PluginEntry::NoFactory() {
     return *this;
 }
 
+PluginEntry& PluginEntry::Library(const char* builtFile) {
+    m_library = builtFile;
+    return *this;
+}
+
 PluginEntry& PluginEntry::InstalledAt(const std::string& relativePath) {
     m_installedAt = relativePath;
     return *this;
@@ -188,7 +193,9 @@ void PluginEntry::Apply(PluginInstallation& installation) const {
                    static_cast<DWORD>(data.size()));
     }
     if (m_installedAt.empty()) return;
-    if (m_noFactory) {
+    if (m_library != nullptr) {
+        installation.InstallLibrary(m_library, m_installedAt);
+    } else if (m_noFactory) {
         installation.InstallNoFactory(m_installedAt);
     } else {
         installation.InstallDouble(m_installedAt, m_behaviour, m_ownName.c_str());

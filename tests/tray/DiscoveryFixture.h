@@ -33,6 +33,8 @@ public:
     PluginEntry& OwnName(const std::string& name);
     PluginEntry& Behaviour(const char* behaviour);
     PluginEntry& NoFactory();
+    // Installs a library built beside the test (a sample) instead of a double.
+    PluginEntry& Library(const char* builtFile);
     PluginEntry& InstalledAt(const std::string& relativePath);
     PluginEntry& NotInstalled();
 
@@ -53,6 +55,7 @@ private:
     std::map<std::string, Value> m_values;
     std::string m_installedAt;
     bool m_noFactory = false;
+    const char* m_library = nullptr;
     const char* m_behaviour = nullptr;
     std::string m_ownName;
 };

@@ -14,6 +14,9 @@
 //                 file name without its extension;
 //     "Behaviour" (REG_SZ) "NullFactory": CreatePlugin answers NULL;
 //                 "SilentName": GetPluginName writes nothing;
+//                 "RequestsInShutdown": Shutdown first makes requests through
+//                 the access object it is given, each answer logged as the
+//                 event "request <operation>=<answer in hex>";
 //                 missing or anything else: the double behaves.
 // - Event log: value "Events" (REG_SZ) of kRootKey, one line per event,
 //   "<file name>:<event>", appended in the order things happened. Tests add
@@ -27,6 +30,7 @@ constexpr char kNameValue[] = "Name";
 constexpr char kBehaviourValue[] = "Behaviour";
 constexpr char kNullFactory[] = "NullFactory";
 constexpr char kSilentName[] = "SilentName";
+constexpr char kRequestsInShutdown[] = "RequestsInShutdown";
 
 inline std::string ReadText(const std::string& key, const char* value) {
     DWORD size = 0;
