@@ -44,9 +44,9 @@ std::vector<UINT> ExistingPluginEntryNumbers(const char* appFrameworkKey, UINT c
         ~OpenKey() { ::RegCloseKey(handle); }
     } open{key};
     char name[kKeyNameSize];
-    DWORD size = kKeyNameSize;
-    for (DWORD index = 0; ::RegEnumKeyExA(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-         ++index, size = kKeyNameSize) {
+    for (DWORD index = 0;; ++index) {
+        DWORD size = kKeyNameSize;
+        if (::RegEnumKeyExA(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
         UINT n = 0;
         if (EntryNumberOf(name, &n) && n <= count) numbers.push_back(n);
     }

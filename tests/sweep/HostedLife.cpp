@@ -9,8 +9,6 @@
 #include "RawSlot.h"
 #include "SubPluginDoubleProtocol.h"
 
-extern "C" IFrameworkPlugin* CreatePlugin();
-
 namespace {
 constexpr size_t kPointerDigits = 16;
 
@@ -30,13 +28,13 @@ std::string WithoutPointers(std::string event) {
     return event;
 }
 
-LifeRecord LiveOnce(const std::function<void(CHostFramework& host)>& whileCreated) {
+LifeRecord LiveOnce(const std::function<void(CHostFramework& host)>& whileCreated, CreatePluginFunc factory) {
     subplugin_double::ClearEvents();
     LifeRecord record;
     CHostFramework host;
     CFrameworkAccess* access = host.Access();
     record.windowsBefore = HandleWatermark::Now().threadWindows;
-    IFrameworkPlugin* plugin = CreatePlugin();
+    IFrameworkPlugin* plugin = factory();
     if (plugin == nullptr) return record;
 
     record.initializeOut = 0xFF;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "HostFramework.h"
+#include "IFrameworkPlugin.h"
 
 class CWnd;
 
@@ -30,12 +31,16 @@ struct LifeRecord {
 // Pointers change from life to life: an event shows each as "access".
 std::string WithoutPointers(std::string event);
 
-// Lives the plug-in object through its table as a host does, with a host
-// stand-in of its own: CreatePlugin, Initialize and Create with the host's
+// The module's factory as linked into this program.
+extern "C" IFrameworkPlugin* CreatePlugin();
+
+// Lives a plug-in object through its table as a host does, with a host
+// stand-in of its own: the factory, Initialize and Create with the host's
 // access object, then whileCreated (the user's picks, say) with every posted
 // message delivered, Shutdown, and slot 0 with flag 1. The registry and the
 // installation are the caller's.
-LifeRecord LiveOnce(const std::function<void(CHostFramework& host)>& whileCreated = {});
+LifeRecord LiveOnce(const std::function<void(CHostFramework& host)>& whileCreated = {},
+                    CreatePluginFunc factory = &CreatePlugin);
 
 // Runs life four times: the first pays what is paid once per process (window
 // classes, the first load of each library, the test's own trace); after it,

@@ -8,6 +8,7 @@
 #include <optional>
 #include "DiscoveryFixture.h"
 #include "HostedLife.h"
+#include "LoadedPluginModule.h"
 #include "MessagePump.h"
 #include "PluginInstallation.h"
 #include "RequestSequence.h"
@@ -146,16 +147,33 @@ void ExpectLife(const LifeCase& c, const LifeRecord& life) {
     EXPECT_EQ(life.windowsBefore, life.windowsAfter) << "windows left behind";
 }
 
-class PluginLifeSweep : public testing::TestWithParam<LifeCase> {};
+class PluginLifeSweep : public testing::TestWithParam<LifeCase> {
+protected:
+    void SetUp() override {
+        const LifeCase& c = GetParam();
+        LayOutDiscovery({c.title, static_cast<DWORD>(c.entries.size()), std::string(kRoot), c.entries, {}, {}},
+                        m_installation);
+    }
 
+    PluginInstallation m_installation;
+};
+
+// The module's code linked here: its allocations are counted.
 TEST_P(PluginLifeSweep, EndsDefinedAndLeavesNothingBehind) {
     const LifeCase& c = GetParam();
     ResourceModule resources("RuvoTray.dll");
-    PluginInstallation installation;
-    LayOutDiscovery({c.title, static_cast<DWORD>(c.entries.size()), std::string(kRoot), c.entries, {}, {}},
-                    installation);
-
     ExpectLivesLeaveNothing([&] { ExpectLife(c, LiveOnce(c.whileCreated)); });
+}
+
+// RuvoTray.dll as the host loads it, with its own resources and module
+// state. Its heap is not counted here; the process's committed memory is no
+// measure either, since every load and unload of a sub-plug-in library costs
+// the loader memory of its own.
+TEST_P(PluginLifeSweep, EndsTheSameThroughTheLoadedModule) {
+    const LifeCase& c = GetParam();
+    const LoadedPluginModule module("RuvoTray.dll");
+    ASSERT_NE(nullptr, module.Factory());
+    ExpectLivesLeaveNothing([&] { ExpectLife(c, LiveOnce(c.whileCreated, module.Factory())); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Installations, PluginLifeSweep, testing::ValuesIn(LifeCases()),

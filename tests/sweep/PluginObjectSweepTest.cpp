@@ -20,8 +20,6 @@
 #include "ResourceModule.h"
 #include "SubPluginDoubleProtocol.h"
 
-extern "C" IFrameworkPlugin* CreatePlugin();
-
 namespace {
 namespace sd = subplugin_double;
 

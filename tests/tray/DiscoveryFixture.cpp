@@ -131,19 +131,14 @@ PluginEntry& PluginEntry::Without(const char* value) {
 }
 
 PluginEntry& PluginEntry::Number(const char* value, DWORD number) {
-    m_values[value] = {REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number)};
-    return *this;
+    return Raw(value, REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
 }
 
 PluginEntry& PluginEntry::Text(const char* value, const std::string& text) {
-    m_values[value] = {REG_SZ, std::string(text.c_str(), text.size() + 1)};
-    return *this;
+    return Raw(value, REG_SZ, std::string(text.c_str(), text.size() + 1));
 }
 
-PluginEntry& PluginEntry::NoData(const char* value) {
-    m_values[value] = {REG_SZ, std::string()};
-    return *this;
-}
+PluginEntry& PluginEntry::NoData(const char* value) { return Raw(value, REG_SZ, std::string()); }
 
 PluginEntry& PluginEntry::Raw(const char* value, DWORD type, const std::string& bytes) {
     m_values[value] = {type, bytes};
