@@ -296,6 +296,8 @@ TEST(TrayAccessSlots, HostAnswersComeBackUnchanged) {
 // The texts of the operations that resolve no label and take no parent: as
 // far as they are carried out they reach the host cut by its fields, and
 // the refused ones are never read at all. The tooltip is remembered whole.
+// A string id, which the host would read as an address, is refused with
+// nothing sent and nothing remembered.
 TEST(TrayAccessSlots, TextArgumentsArriveCutOrAreNeverRead) {
     const UnreadablePage unreadable;
     for (const TrayTextArgument& argument : TrayTextArguments()) {
@@ -322,6 +324,15 @@ TEST(TrayAccessSlots, TextArgumentsArriveCutOrAreNeverRead) {
             if (argument.command == 33018) {
                 EXPECT_EQ(text->text, std::string(rig.Context().GetLastTrayText()));
             }
+        }
+        if (argument.role != TextRole::Text) continue;
+        for (UINT id : {1u, 1006u, 0xFFFFu}) {
+            SCOPED_TRACE(testing::Message() << argument.name << ", string " << id);
+            TrayRig rig({1});
+            rig.Context().SetLastTrayText("before");
+            EXPECT_EQ(FWK_E_FAIL, argument.call(rig.Access(), MAKEINTRESOURCEA(id)));
+            EXPECT_TRUE(rig.HostReceived({}));
+            EXPECT_STREQ("before", rig.Context().GetLastTrayText());
         }
     }
 }
@@ -387,12 +398,17 @@ TEST(TrayAccessSlots, InterfaceLookupAnswersCoexistenceOnly) {
         {"Coexistenc", "", false},         {"Coexistence", "1.0.0.1", false},  {"Coexistence", "1.0", false},
         {"Coexistence", " ", false},       {"Coexistence", "1.0.0.0 ", false}, {"", "", false},
         {nullptr, "1.0.0.0", false},       {nullptr, nullptr, false},
+        // String ids are no texts here.
+        {MAKEINTRESOURCEA(1), "1.0.0.0", false}, {"Coexistence", MAKEINTRESOURCEA(0xFFFF), false},
     };
     TrayRig rig({1, 2});
     TrayRig unwired({1}, TrayRig::Unwired);
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << (row.name ? row.name : "(NULL)") << " / "
-                                        << (row.version ? row.version : "(NULL)"));
+        const auto show = [](const char* text) {
+            if (text == nullptr) return std::string("(NULL)");
+            return IS_INTRESOURCE(text) ? "string " + std::to_string(reinterpret_cast<UINT_PTR>(text)) : text;
+        };
+        SCOPED_TRACE(testing::Message() << show(row.name) << " / " << show(row.version));
         void* found = CallSlot<void*>(&rig.Access(), 48, row.name, row.version);
         EXPECT_EQ(row.found ? static_cast<void*>(&rig.Coexistence()) : nullptr, found);
         EXPECT_EQ(nullptr, CallSlot<void*>(&unwired.Access(), 48, row.name, row.version));
