@@ -27,6 +27,8 @@ void CRuvoTrayFwkAccess::SetFrameworkAccess(CFrameworkAccess* access) { m_pFrame
 
 void CRuvoTrayFwkAccess::SetCoexistence(CCoexistence* coexistence) { m_pCoexistence = coexistence; }
 
+bool CRuvoTrayFwkAccess::IsStringId(const char* text) { return text != nullptr && IS_INTRESOURCE(text); }
+
 // Without a coexistence object the sub-plug-in counts as alone.
 bool CRuvoTrayFwkAccess::IsCombined() { return m_pCoexistence != nullptr && m_pCoexistence->IsCoexistenceActive(); }
 
@@ -80,6 +82,7 @@ HWND CRuvoTrayFwkAccess::ParentWindow() { return AfxGetSafeHwnd(m_pTrayDlg); }
 BYTE CRuvoTrayFwkAccess::IsTaskTrayOperatingMode() { return 1; }
 
 void* CRuvoTrayFwkAccess::GetInterface(const char* name, const char* version) {
+    if (IsStringId(name) || IsStringId(version)) return nullptr;
     if (std::strcmp(TextOrEmpty(name), COEXISTENCE_INTERFACE_NAME) != 0) return nullptr;
     const char* asked = TextOrEmpty(version);
     if (asked[0] != '\0' && std::strcmp(asked, COEXISTENCE_INTERFACE_VERSION) != 0) return nullptr;
@@ -92,7 +95,7 @@ FrameworkResult CRuvoTrayFwkAccess::EnableTrayMenuItem(UINT id, BYTE enable) {
 
 // While combined the sub-plug-in cannot know what stands at a position.
 FrameworkResult CRuvoTrayFwkAccess::DeleteTrayMenuItem(const char* submenu, int position) {
-    if (m_pFrameworkAccess == nullptr || IsCombined()) return FWK_E_FAIL;
+    if (m_pFrameworkAccess == nullptr || IsCombined() || IsStringId(submenu)) return FWK_E_FAIL;
     return m_pFrameworkAccess->DeleteTrayMenuItem(submenu, position);
 }
 
@@ -115,8 +118,8 @@ FrameworkResult CRuvoTrayFwkAccess::DeleteTrayMenuItem(UINT id) {
 }
 
 FrameworkResult CRuvoTrayFwkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check) {
-    return m_pFrameworkAccess != nullptr ? m_pFrameworkAccess->CheckTrayMenuRadioItem(submenu, first, last, check)
-                                         : FWK_E_FAIL;
+    if (m_pFrameworkAccess == nullptr || IsStringId(submenu)) return FWK_E_FAIL;
+    return m_pFrameworkAccess->CheckTrayMenuRadioItem(submenu, first, last, check);
 }
 
 FrameworkResult CRuvoTrayFwkAccess::SetDefaultTrayMenuItem(UINT id) {
@@ -135,7 +138,7 @@ FrameworkResult CRuvoTrayFwkAccess::GetTrayMenuItemText(UINT id, char* buffer, i
 FrameworkResult CRuvoTrayFwkAccess::SetTrayBalloon(const char* text1, const char* text2, UINT a, UINT b, UINT c,
                                                    UINT d, BYTE e, BYTE f, BYTE g, uint64_t h,
                                                    const BalloonExtraData* extra) {
-    if (m_pFrameworkAccess == nullptr) return FWK_E_FAIL;
+    if (m_pFrameworkAccess == nullptr || IsStringId(text1) || IsStringId(text2)) return FWK_E_FAIL;
     return m_pFrameworkAccess->SetTrayBalloon(text1, text2, a, b, c, d, e, f, g, h, extra);
 }
 
@@ -165,7 +168,7 @@ FrameworkResult CRuvoTrayFwkAccess::SetTrayIcon(HICON icon) {
 }
 
 FrameworkResult CRuvoTrayFwkAccess::SetTrayText(const char* text) {
-    if (m_pFrameworkAccess == nullptr) return FWK_E_FAIL;
+    if (m_pFrameworkAccess == nullptr || IsStringId(text)) return FWK_E_FAIL;
     if (m_pPluginContext != nullptr) {
         // No exception may go back to the sub-plug-in: a copy that runs out
         // of memory fails the request.

@@ -15,7 +15,8 @@ class CRuvoTrayDlg;
 // and offers the coexistence object as the interface "Coexistence".
 //
 // Tray menu texts may be string resource ids (1 to 0xFFFF); they are looked
-// up through the module's current resource handle, whoever calls.
+// up through the module's current resource handle, whoever calls. An
+// operation that hands its text on as it is refuses an id instead.
 //
 // SetWindowInForeground, AddResizeControl and GetPlginCmdlineString are not
 // overridden: they run on this object's own block and go to the window it
@@ -97,6 +98,11 @@ public:
     CCoexistence* m_pCoexistence;
 
 private:
+    // A string id (1 to 0xFFFF) given for a text: only the menu merging
+    // resolves ids; passed on, the host would read one as an address.
+    static bool IsStringId(const char* text);
+    // Only the top level may be a submenu's parent.
+    static bool IsTopLevel(const char* parent);
     // Relabels a sub-plug-in's text with the combined menu's name for it.
     void TranslateMenuText(CString& text);
     // For the five radio ids: one radio check over the shared radio submenu,

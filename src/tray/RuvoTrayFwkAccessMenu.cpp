@@ -69,12 +69,6 @@ CString LoadedString(UINT id) {
     return text;
 }
 
-// Only the top level may be named as a parent: NULL or the empty text. A
-// value in the range of string ids is refused without being read.
-bool IsTopLevel(const char* parent) {
-    if (parent == nullptr) return true;
-    return !IS_INTRESOURCE(parent) && parent[0] == '\0';
-}
 
 // No exception may go back to the sub-plug-in: running out of memory while
 // the temporary texts are built fails the request. Every operation builds
@@ -91,6 +85,13 @@ FrameworkResult NoThrow(Body body) {
 
 // NULL is the empty text, 1 to 0xFFFF a string of the module's own table
 // (CString loads it), anything else a text to copy.
+// Only the top level may be named as a parent: NULL or the empty text. A
+// value in the range of string ids is refused without being read.
+bool CRuvoTrayFwkAccess::IsTopLevel(const char* parent) {
+    if (parent == nullptr) return true;
+    return !IsStringId(parent) && parent[0] == '\0';
+}
+
 CString CRuvoTrayFwkAccess::Label(const char* argument, bool combined) {
     CString text(argument);
     if (combined && !text.IsEmpty()) TranslateMenuText(text);

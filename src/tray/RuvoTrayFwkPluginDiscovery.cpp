@@ -1,8 +1,10 @@
 // The plug-in object's discovery of its sub-plug-ins in the registry.
 #include "RuvoTrayFwkPlugin.h"
 #include <new>
+#include <vector>
 #include "PluginType.h"
 #include "PluginContext.h"
+#include "PluginEntryNumbers.h"
 #include "PluginKeywords.h"
 #include "PluginLibraryPath.h"
 #include "RegApi.h"
@@ -90,17 +92,20 @@ bool CRuvoTrayFwkPlugin::ReadPluginInfo(CPluginContext* context, UINT n) {
 int CRuvoTrayFwkPlugin::LoadPlugins() {
     int loaded = 0;
     if (!ReadFrameworkSettings() || m_nAvailablePlugins == 0) return 0;
-    // Ends on the count itself, so every number is visited once, even UINT_MAX.
-    for (UINT n = 1;; ++n) {
+    std::vector<UINT> numbers;
+    try {
+        numbers = ExistingPluginEntryNumbers(kAppFrameworkKey, m_nAvailablePlugins);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    for (UINT n : numbers) {
         CPluginContext* context = new (std::nothrow) CPluginContext;
-        if (context != nullptr) {
-            if (KeepPlugin(context, n)) {
-                ++loaded;
-            } else {
-                delete context;
-            }
+        if (context == nullptr) continue;
+        if (KeepPlugin(context, n)) {
+            ++loaded;
+        } else {
+            delete context;
         }
-        if (n == m_nAvailablePlugins) break;
     }
     return loaded;
 }

@@ -60,13 +60,32 @@ struct StoredValue {
     HKEY hive;
     const char* key;
     const char* name;
-    DWORD value;
+    DWORD type;
+    std::string bytes;
 };
-StoredValue AdapterFlag(DWORD value) { return {HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORAdapterFlag", value}; }
-StoredValue RadioControl(DWORD value) { return {HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORRadioControl", value}; }
-StoredValue MachineIcon(DWORD value) { return {HKEY_LOCAL_MACHINE, kCordavelKey, "ShowTrayIcon", value}; }
-StoredValue UserIcon(DWORD value) { return {HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", value}; }
-StoredValue UserStatus(DWORD value) { return {HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", value}; }
+std::string DwordBytes(DWORD value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+StoredValue Number(HKEY hive, const char* key, const char* name, DWORD value) {
+    return {hive, key, name, REG_DWORD, DwordBytes(value)};
+}
+StoredValue AdapterFlag(DWORD value) { return Number(HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORAdapterFlag", value); }
+StoredValue RadioControl(DWORD value) { return Number(HKEY_LOCAL_MACHINE, kCoexistenceKey, "XORRadioControl", value); }
+StoredValue MachineIcon(DWORD value) { return Number(HKEY_LOCAL_MACHINE, kCordavelKey, "ShowTrayIcon", value); }
+StoredValue UserIcon(DWORD value) { return Number(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", value); }
+StoredValue UserStatus(DWORD value) { return Number(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", value); }
+StoredValue Count(DWORD value) { return Number(HKEY_LOCAL_MACHINE, kCoexistenceKey, "CoexistCount", value); }
+// The same value stored with another type or size: the number "1" as text,
+// eight bytes, two bytes.
+StoredValue AsText(StoredValue value) { return {value.hive, value.key, value.name, REG_SZ, std::string("1", 2)}; }
+StoredValue AsEightBytes(StoredValue value) {
+    return {value.hive, value.key, value.name, REG_QWORD, DwordBytes(1) + DwordBytes(0)};
+}
+StoredValue AsTwoBytes(StoredValue value) {
+    return {value.hive, value.key, value.name, REG_DWORD, std::string("\1", 2)};
+}
+
+void Store(const std::vector<StoredValue>& values) {
+    for (const StoredValue& v : values) SetRawValue(v.hive, v.key, v.name, v.type, v.bytes);
+}
 
 class CoexistenceSettings : public CoexistenceTest {
 protected:
@@ -97,11 +116,25 @@ TEST_F(CoexistenceSettings, LoadSettingsTable) {
         {"machine icon 7 copied", {MachineIcon(7)}, true, false, 0, 0, true, 7u},
         {"machine icon 0 copied", {MachineIcon(0)}, true, false, 0, 0, false, 0u},
         {"status out of range", {UserStatus(9)}, true, false, 0, 9, true, std::nullopt},
+        {"status 7", {UserStatus(7)}, true, false, 0, 7, true, std::nullopt},
+        {"status at its highest", {UserStatus(0xFFFFFFFF)}, true, false, 0, 0xFFFFFFFF, true, std::nullopt},
+        {"holder at its highest", {RadioControl(0xFFFFFFFF)}, true, false, 0xFFFFFFFF, 0, true, std::nullopt},
+        {"user icon at its highest", {UserIcon(0xFFFFFFFF)}, true, false, 0, 0, true, 0xFFFFFFFFu},
+        // A value of another type or size is a missing one.
+        {"adapter flag as text", {AsText(AdapterFlag(0))}, true, false, 0, 0, true, std::nullopt},
+        {"adapter flag of eight bytes", {AsEightBytes(AdapterFlag(0))}, true, false, 0, 0, true, std::nullopt},
+        {"adapter flag of two bytes", {AsTwoBytes(AdapterFlag(0))}, true, false, 0, 0, true, std::nullopt},
+        {"holder as text", {AsText(RadioControl(0))}, true, false, 0, 0, true, std::nullopt},
+        {"status as text", {AsText(UserStatus(0))}, true, false, 0, 0, true, std::nullopt},
+        {"status of eight bytes", {AsEightBytes(UserStatus(0))}, true, false, 0, 0, true, std::nullopt},
+        // The machine value is then copied over the user's damaged one.
+        {"user icon as text", {AsText(UserIcon(0)), MachineIcon(0)}, true, false, 0, 0, false, 0u},
+        {"machine icon as text", {AsText(MachineIcon(0))}, true, false, 0, 0, true, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         IsolatedRegistry::Instance().Clear();
-        for (const StoredValue& v : row.stored) SetDword(v.hive, v.key, v.name, v.value);
+        Store(row.stored);
 
         CCoexistence c(plugins.List());
         EXPECT_TRUE(c.LoadSettings());
@@ -133,6 +166,16 @@ TEST_F(CoexistenceSettings, ReloadShowTrayIconReadsOnlyTheUsersValue) {
     EXPECT_TRUE(coexistence.ReloadShowTrayIcon());
     EXPECT_TRUE(coexistence.GetShowTrayIcon());
     EXPECT_EQ(std::nullopt, QueryDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon"));
+
+    // A user's value of another type or size counts as removed.
+    for (const StoredValue& damaged : {AsText(UserIcon(0)), AsEightBytes(UserIcon(0)), AsTwoBytes(UserIcon(0))}) {
+        SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayIcon", 0);
+        EXPECT_TRUE(coexistence.ReloadShowTrayIcon());
+        ASSERT_FALSE(coexistence.GetShowTrayIcon());
+        Store({damaged});
+        EXPECT_TRUE(coexistence.ReloadShowTrayIcon());
+        EXPECT_FALSE(coexistence.GetShowTrayIcon());
+    }
 }
 
 TEST_F(CoexistenceSettings, InitializeSetsTheFirstActiveRadioAndCountsThePlugins) {
@@ -140,9 +183,14 @@ TEST_F(CoexistenceSettings, InitializeSetsTheFirstActiveRadioAndCountsThePlugins
         const char* name;
         std::vector<UINT> kinds;
         UINT first;
+        std::vector<StoredValue> stored = {};
     };
     const Row rows[] = {
         {"WiMAX and PAN", {PLUGIN_TYPE_WIMAX, PLUGIN_TYPE_PAN}, PLUGIN_TYPE_WIMAX},
+        // Whatever stood there before is replaced by the number.
+        {"over a count as text", {PLUGIN_TYPE_WIFI, PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIFI, {AsText(Count(0))}},
+        {"over a count of eight bytes", {PLUGIN_TYPE_WIFI}, PLUGIN_TYPE_WIFI, {AsEightBytes(Count(0))}},
+        {"over a count at its highest", {PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIMAX, {Count(0xFFFFFFFF)}},
         {"WiFi and WiMAX", {PLUGIN_TYPE_WIFI, PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIFI},
         {"WiMAX alone", {PLUGIN_TYPE_WIMAX}, PLUGIN_TYPE_WIMAX},
         {"PAN alone", {PLUGIN_TYPE_PAN}, PLUGIN_TYPE_WIFI},
@@ -153,6 +201,7 @@ TEST_F(CoexistenceSettings, InitializeSetsTheFirstActiveRadioAndCountsThePlugins
         SCOPED_TRACE(row.name);
         IsolatedRegistry::Instance().Clear();
         SetDword(HKEY_CURRENT_USER, kCordavelKey, "ShowTrayStatus", 2);
+        Store(row.stored);
         PluginList list(row.kinds);
         CCoexistence c(list.List());
         c.SetNotifyWindow(notify.Wnd());

@@ -68,10 +68,14 @@ std::optional<DWORD> QueryDword(HKEY hive, const char* key, const char* name) {
 }
 
 void SetDword(HKEY hive, const char* key, const char* name, DWORD value) {
+    SetRawValue(hive, key, name, REG_DWORD, std::string(reinterpret_cast<const char*>(&value), sizeof value));
+}
+
+void SetRawValue(HKEY hive, const char* key, const char* name, DWORD type, const std::string& bytes) {
     HKEY handle = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(hive, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr));
-    EXPECT_EQ(ERROR_SUCCESS, RegSetValueExA(handle, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                                            sizeof value));
+    EXPECT_EQ(ERROR_SUCCESS, RegSetValueExA(handle, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                                            static_cast<DWORD>(bytes.size())));
     RegCloseKey(handle);
 }
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 #include "CWnd.h"
 #include "Coexistence.h"
@@ -54,6 +55,8 @@ private:
 
 std::optional<DWORD> QueryDword(HKEY hive, const char* key, const char* name);
 void SetDword(HKEY hive, const char* key, const char* name, DWORD value);
+// A value of any type with exactly these bytes.
+void SetRawValue(HKEY hive, const char* key, const char* name, DWORD type, const std::string& bytes);
 void DeleteValue(HKEY hive, const char* key, const char* name);
 bool KeyExists(HKEY hive, const char* key);
 

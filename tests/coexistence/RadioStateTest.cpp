@@ -63,7 +63,7 @@ protected:
 TEST_F(RadioStateMachine, OneTransitionTableAtEveryLevel) {
     for (const Level& level : kLevels) {
         for (size_t row = 0; row < 4; ++row) {
-            for (UINT source : {0u, 1u, 2u, 3u, 4u}) {
+            for (UINT source : {0u, 1u, 2u, 3u, 4u, 0xFFFFFFFFu}) {
                 for (BYTE on : kOnBytes) {
                     SCOPED_TRACE(testing::Message() << level.name << " from " << kStatesBefore[row]
                                                     << " source " << source << " on byte " << int(on));
@@ -111,7 +111,7 @@ TEST_F(XORRadioHolder, OnAnXORAdapterFollowsTheReportingSide) {
     const Row rows[] = {
         {1, 1, 1}, {1, 0, 2}, {2, 1, 2}, {2, 0, 1}, {3, 1, 1}, {3, 0, 2},
         {1, 2, 2},  // byte 2 is off
-        {0, 1, 0}, {4, 0, 0},  // no radio side: unchanged
+        {0, 1, 0}, {4, 0, 0}, {0xFFFFFFFF, 1, 0},  // no radio side: unchanged
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "source " << row.source << " on byte " << int(row.on));

@@ -71,15 +71,19 @@ TEST(FrameworkBuffer, BufferAndSizeRules) {
     }
 }
 
-TEST(FrameworkBuffer, NullSizePointerFailsWithNothingSent) {
+TEST(FrameworkBuffer, NullSizeOrOutPointerFailsWithNothingSent) {
     for (const TextOperation& operation : TEXT_OPERATIONS) {
         SCOPED_TRACE(operation.name);
         Fixture f(operation);
         char buffer[8] = "keep";
         EXPECT_EQ(operation.call(f.access, buffer, nullptr), FWK_E_FAIL);
+        EXPECT_EQ(operation.call(f.access, nullptr, nullptr), FWK_E_FAIL);
         EXPECT_TRUE(f.window.deliveries.empty());
         EXPECT_STREQ(buffer, "keep");
     }
+    Fixture f(TEXT_OPERATIONS[0]);
+    EXPECT_EQ(f.access.GetAdapter(nullptr), FWK_E_FAIL);
+    EXPECT_TRUE(f.window.deliveries.empty());
 }
 
 TEST(FrameworkBuffer, FailedAnswerStillHandsOutTheFieldWhenItFits) {

@@ -97,6 +97,18 @@ TEST(FrameworkUnsentRequest, DestroyedTargetAnswersFailureAndWritesNothing) {
     ExpectNothingHappens(access, nullptr, Unsent::TargetMissing);
 }
 
+// Between two requests: what the first wrote stays, the second sends nothing.
+TEST(FrameworkUnsentRequest, TargetDestroyedAfterARequestAnswersFailureAndWritesNothing) {
+    RecordingWindow window;
+    CFrameworkAccess access(window.Handle());
+    window.Attach(&access);
+    ASSERT_EQ(access.SetTrayText("while it lives"), FWK_S_SUCCESS);
+    ::DestroyWindow(window.Handle());
+    ExpectNothingHappens(access, nullptr, Unsent::TargetMissing);
+    EXPECT_STREQ(access.GetTooltipText(), "while it lives");
+    EXPECT_EQ(window.deliveries.size(), 1u);
+}
+
 TEST(FrameworkUnsentRequest, FailedLockWaitAnswersFailureAndSendsNothing) {
     RecordingWindow window;
     NullMutexAccess access(window.Handle());

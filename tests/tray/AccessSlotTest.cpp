@@ -7,8 +7,11 @@
 #include <new>
 #include <typeinfo>
 #include "AllocationCounter.h"
+#include "BadTexts.h"
 #include "RawSlot.h"
 #include "TrayAccessRig.h"
+#include "TrayMenuPositions.h"
+#include "TrayTextArguments.h"
 
 namespace {
 // The four ways the object is met: not wired (no tray window given), alone
@@ -286,7 +289,102 @@ TEST(TrayAccessSlots, HostAnswersComeBackUnchanged) {
     EXPECT_EQ('x', g_buffer[0]);
     EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 29, 699u));
     EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 42, static_cast<uint64_t*>(nullptr)));
+    EXPECT_EQ(FWK_E_FAIL, CallSlot<FrameworkResult>(&access, 39, 601u, g_buffer, static_cast<int*>(nullptr)));
     EXPECT_TRUE(rig.HostReceived({{33037, "id=601", FWK_S_SUCCESS}, {33027, "id=699", FWK_E_FAIL}}));
+}
+
+// The texts of the operations that resolve no label and take no parent: as
+// far as they are carried out they reach the host cut by its fields, and
+// the refused ones are never read at all. The tooltip is remembered whole.
+// A string id, which the host would read as an address, is refused with
+// nothing sent and nothing remembered.
+TEST(TrayAccessSlots, TextArgumentsArriveCutOrAreNeverRead) {
+    const UnreadablePage unreadable;
+    for (const TrayTextArgument& argument : TrayTextArguments()) {
+        if (argument.role == TextRole::Label) continue;
+        std::vector<const BadText*> texts;
+        for (const BadText& text : BadTexts()) texts.push_back(&text);
+        const BadText unread{"an unreadable text", false, ""};
+        if (argument.role == TextRole::Refused) texts.push_back(&unread);
+        for (const BadText* text : texts) {
+            SCOPED_TRACE(testing::Message() << argument.name << ", " << text->name);
+            TrayRig rig({1});  // alone: the tray owner, the delete by position is forwarded
+            const char* pointer = text == &unread ? unreadable.Text() : text->Pointer();
+            const long long live = AllocationCounter::Live();
+
+            const FrameworkResult result = argument.call(rig.Access(), pointer);
+
+            if (argument.role == TextRole::Refused) {
+                EXPECT_EQ(FWK_E_FAIL, result);
+                EXPECT_TRUE(rig.HostReceived({}));
+                EXPECT_EQ(live, AllocationCounter::Live());
+                continue;
+            }
+            EXPECT_TRUE(rig.HostReceivedOne(argument.command, argument.fields(Arriving(*text, argument.size)), result));
+            if (argument.command == 33018) {
+                EXPECT_EQ(text->text, std::string(rig.Context().GetLastTrayText()));
+            }
+        }
+        if (argument.role != TextRole::Text) continue;
+        for (UINT id : {1u, 1006u, 0xFFFFu}) {
+            SCOPED_TRACE(testing::Message() << argument.name << ", string " << id);
+            TrayRig rig({1});
+            rig.Context().SetLastTrayText("before");
+            EXPECT_EQ(FWK_E_FAIL, argument.call(rig.Access(), MAKEINTRESOURCEA(id)));
+            EXPECT_TRUE(rig.HostReceived({}));
+            EXPECT_STREQ("before", rig.Context().GetLastTrayText());
+        }
+    }
+}
+
+// A window that goes between two requests: whatever would reach it fails
+// with nothing sent and nothing left behind; the answers given here go on.
+TEST(TrayAccessSlots, TheHostWindowDestroyedBetweenTwoRequests) {
+    TrayRig rig({1, 2});
+    rig.Coexistence().m_nShowTrayStatus = 1;  // WiFi only: context 0 owns the tray
+    rig.Coexistence().SetRadioMenuPos(5);
+    CRuvoTrayFwkAccess& access = rig.Access();
+    ASSERT_EQ(FWK_S_SUCCESS, access.SetTrayText("first"));
+    ::DestroyWindow(rig.Host().Window());
+    const long long live = AllocationCounter::Live();
+
+    EXPECT_EQ(FWK_E_FAIL, access.SetTrayText("second"));
+    EXPECT_EQ(FWK_E_FAIL, access.InsertTrayMenuItem("", "Item", 700u, -1));
+    EXPECT_EQ(FWK_E_FAIL, access.SetTrayBalloon("t1", "t2", 0, 0, 0, 0, 0, 0, 0, 0, nullptr));
+    std::memset(g_buffer, 'x', sizeof g_buffer);
+    g_size = 80;
+    EXPECT_EQ(FWK_E_FAIL, access.GetTrayMenuItemText(601u, g_buffer, &g_size));
+    EXPECT_EQ(80, g_size);
+    EXPECT_EQ('x', g_buffer[0]);
+    // The radio check's own answer never counts.
+    EXPECT_EQ(FWK_S_SUCCESS, access.CheckTrayMenuItem(34787u, TRUE));
+    EXPECT_EQ(FWK_E_FAIL, access.InsertTrayMenuItem("", "11a", 34789u, 5));
+
+    EXPECT_TRUE(rig.HostReceived({{33018, "tooltip=\"first\"", FWK_S_SUCCESS}}));
+    EXPECT_STREQ("second", rig.Context().GetLastTrayText()) << "remembered all the same";
+    EXPECT_EQ(6u, rig.Coexistence().GetRadioMenuPos()) << "the count moves whatever the host answers";
+    EXPECT_EQ(rig.TrayWindow().Handle(), access.ParentWindow());
+    EXPECT_EQ(live, AllocationCounter::Live()) << "no balloon record left behind";
+    g_nWiMaxOnItemPos = 1;
+}
+
+TEST(TrayAccessSlots, TheTrayWindowDestroyedBetweenTwoRequests) {
+    TrayRig rig({1});
+    CRuvoTrayFwkAccess& access = rig.Access();
+    ASSERT_EQ(FWK_S_SUCCESS, access.SetWindowInForeground(1, 2));
+    rig.TrayDlg().DestroyWindow();
+
+    EXPECT_EQ(FWK_E_FAIL, access.SetWindowInForeground(3, 4));
+    EXPECT_EQ(FWK_E_FAIL, access.AddResizeControl(5u, 1, 1, 2, 3, 4));
+    std::memset(g_buffer, 'x', sizeof g_buffer);
+    g_size = 10;
+    EXPECT_EQ(FWK_E_FAIL, access.GetPlginCmdlineString(g_buffer, &g_size));
+    EXPECT_EQ(10, g_size);
+    EXPECT_EQ('x', g_buffer[0]);
+    EXPECT_EQ(nullptr, access.ParentWindow());
+    EXPECT_EQ(1u, rig.TrayWindow().deliveries.size());
+    // The host is still there for the rest.
+    EXPECT_EQ(FWK_S_SUCCESS, access.SetTrayText("still shown"));
 }
 
 TEST(TrayAccessSlots, InterfaceLookupAnswersCoexistenceOnly) {
@@ -300,15 +398,28 @@ TEST(TrayAccessSlots, InterfaceLookupAnswersCoexistenceOnly) {
         {"Coexistenc", "", false},         {"Coexistence", "1.0.0.1", false},  {"Coexistence", "1.0", false},
         {"Coexistence", " ", false},       {"Coexistence", "1.0.0.0 ", false}, {"", "", false},
         {nullptr, "1.0.0.0", false},       {nullptr, nullptr, false},
+        // String ids are no texts here.
+        {MAKEINTRESOURCEA(1), "1.0.0.0", false}, {"Coexistence", MAKEINTRESOURCEA(0xFFFF), false},
     };
     TrayRig rig({1, 2});
     TrayRig unwired({1}, TrayRig::Unwired);
     for (const auto& row : rows) {
-        SCOPED_TRACE(testing::Message() << (row.name ? row.name : "(NULL)") << " / "
-                                        << (row.version ? row.version : "(NULL)"));
+        const auto show = [](const char* text) {
+            if (text == nullptr) return std::string("(NULL)");
+            return IS_INTRESOURCE(text) ? "string " + std::to_string(reinterpret_cast<UINT_PTR>(text)) : text;
+        };
+        SCOPED_TRACE(testing::Message() << show(row.name) << " / " << show(row.version));
         void* found = CallSlot<void*>(&rig.Access(), 48, row.name, row.version);
         EXPECT_EQ(row.found ? static_cast<void*>(&rig.Coexistence()) : nullptr, found);
         EXPECT_EQ(nullptr, CallSlot<void*>(&unwired.Access(), 48, row.name, row.version));
+    }
+    // No other name, long or short; no other version but the empty one.
+    for (const BadText& text : BadTexts()) {
+        SCOPED_TRACE(text.name);
+        EXPECT_EQ(nullptr, CallSlot<void*>(&rig.Access(), 48, text.Pointer(), "1.0.0.0"));
+        const bool accepted = text.text.empty();
+        EXPECT_EQ(accepted ? static_cast<void*>(&rig.Coexistence()) : nullptr,
+                  CallSlot<void*>(&rig.Access(), 48, "Coexistence", text.Pointer()));
     }
     EXPECT_TRUE(rig.HostReceived({}));
 }

@@ -32,6 +32,11 @@ void WriteSettings(const DiscoveryCase& test, const std::string& root) {
         const std::string dir = WithRoot(*test.commonDir, root);
         WriteValue(kBaseKey, "CommonDir", REG_SZ, dir.c_str(), static_cast<DWORD>(dir.size() + 1));
     }
+    for (const StoredSetting& setting : test.stored) {
+        const std::string bytes = WithRoot(setting.bytes, root);
+        WriteValue(setting.key == StoredSetting::Base ? kBaseKey : kSettingsKey, setting.name, setting.type,
+                   bytes.empty() ? nullptr : bytes.data(), static_cast<DWORD>(bytes.size()));
+    }
 }
 
 CPluginContext* SlotOf(const CRuvoTrayFwkPlugin& plugin, KindSlot slot) {
@@ -112,7 +117,10 @@ void ExpectLibraryEvents(const DiscoveryCase& test, const std::string& root) {
 }  // namespace
 
 PluginEntry::PluginEntry(UINT n, const std::string& pluginName, const std::string& file)
-    : m_n(n), m_installedAt("FrameworkPlugins\\" + file), m_ownName(pluginName) {
+    : m_n(n),
+      m_keyName("Plugin-" + std::to_string(n)),
+      m_installedAt("FrameworkPlugins\\" + file),
+      m_ownName(pluginName) {
     Text("PluginName", pluginName);
     Number("SupportedFramework", 2);
     Text("FullyQualifiedDllName", "C:\\Elsewhere\\" + file);
@@ -125,17 +133,22 @@ PluginEntry& PluginEntry::Without(const char* value) {
 }
 
 PluginEntry& PluginEntry::Number(const char* value, DWORD number) {
-    m_values[value] = {REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number)};
-    return *this;
+    return Raw(value, REG_DWORD, std::string(reinterpret_cast<const char*>(&number), sizeof number));
 }
 
 PluginEntry& PluginEntry::Text(const char* value, const std::string& text) {
-    m_values[value] = {REG_SZ, std::string(text.c_str(), text.size() + 1)};
+    return Raw(value, REG_SZ, std::string(text.c_str(), text.size() + 1));
+}
+
+PluginEntry& PluginEntry::NoData(const char* value) { return Raw(value, REG_SZ, std::string()); }
+
+PluginEntry& PluginEntry::Raw(const char* value, DWORD type, const std::string& bytes) {
+    m_values[value] = {type, bytes};
     return *this;
 }
 
-PluginEntry& PluginEntry::NoData(const char* value) {
-    m_values[value] = {REG_SZ, std::string()};
+PluginEntry& PluginEntry::KeyName(const std::string& name) {
+    m_keyName = name;
     return *this;
 }
 
@@ -154,6 +167,11 @@ PluginEntry& PluginEntry::NoFactory() {
     return *this;
 }
 
+PluginEntry& PluginEntry::Library(const char* builtFile) {
+    m_library = builtFile;
+    return *this;
+}
+
 PluginEntry& PluginEntry::InstalledAt(const std::string& relativePath) {
     m_installedAt = relativePath;
     return *this;
@@ -165,14 +183,16 @@ PluginEntry& PluginEntry::NotInstalled() {
 }
 
 void PluginEntry::Apply(PluginInstallation& installation) const {
-    const std::string key = std::string(kBaseKey) + "\\AppFramework\\Plugin-" + std::to_string(m_n);
+    const std::string key = std::string(kBaseKey) + "\\AppFramework\\" + m_keyName;
     for (const auto& [name, value] : m_values) {
         const std::string data = WithRoot(value.data, installation.Root());
         WriteValue(key, name.c_str(), value.type, data.empty() ? nullptr : data.data(),
                    static_cast<DWORD>(data.size()));
     }
     if (m_installedAt.empty()) return;
-    if (m_noFactory) {
+    if (m_library != nullptr) {
+        installation.InstallLibrary(m_library, m_installedAt);
+    } else if (m_noFactory) {
         installation.InstallNoFactory(m_installedAt);
     } else {
         installation.InstallDouble(m_installedAt, m_behaviour, m_ownName.c_str());

@@ -26,9 +26,15 @@ public:
     PluginEntry& Text(const char* value, const std::string& text);
     // A REG_SZ value with zero bytes of data.
     PluginEntry& NoData(const char* value);
+    // A value of any type, its bytes as given.
+    PluginEntry& Raw(const char* value, DWORD type, const std::string& bytes);
+    // The entry's key under another name than "Plugin-<n>".
+    PluginEntry& KeyName(const std::string& name);
     PluginEntry& OwnName(const std::string& name);
     PluginEntry& Behaviour(const char* behaviour);
     PluginEntry& NoFactory();
+    // Installs a library built beside the test (a sample) instead of a double.
+    PluginEntry& Library(const char* builtFile);
     PluginEntry& InstalledAt(const std::string& relativePath);
     PluginEntry& NotInstalled();
 
@@ -45,9 +51,11 @@ private:
     };
 
     UINT m_n;
+    std::string m_keyName;
     std::map<std::string, Value> m_values;
     std::string m_installedAt;
     bool m_noFactory = false;
+    const char* m_library = nullptr;
     const char* m_behaviour = nullptr;
     std::string m_ownName;
 };
@@ -65,6 +73,15 @@ struct ListedPlugin {
     UINT taskTrayInstances = 1;
 };
 
+// A value of the base key ("CommonDir") or of the settings key
+// ("AvailablePlugins") stored as it is, whatever its type.
+struct StoredSetting {
+    enum Key { Base, Settings } key;
+    const char* name;
+    DWORD type;
+    std::string bytes;
+};
+
 struct DiscoveryCase {
     const char* title;
     std::optional<DWORD> availablePlugins;  // nullopt: the value is missing
@@ -74,6 +91,8 @@ struct DiscoveryCase {
     // Entries whose library the scan loaded (each exactly once); all others
     // must never have been loaded.
     std::vector<UINT> librariesLoaded;
+    // Written after the two values above.
+    std::vector<StoredSetting> stored = {};
 };
 
 // Names the case in test output instead of dumping its bytes.

@@ -18,6 +18,16 @@ const std::string kLongFileName = "fallback-" + std::string(37, 'l') + ".dll";
 // 258 characters and the terminator fill the 259 bytes a text may take.
 const std::string kLongestName = "Talvex " + std::string(251, 'n');
 
+// A library name of `length` characters in all: a long folder and `file`.
+std::string DllNameOfLength(size_t length, const std::string& file) {
+    return "C:\\" + std::string(length - 4 - file.size(), 'd') + "\\" + file;
+}
+
+// A value's bytes as the registry stores them.
+std::string Dword(DWORD value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+std::string Qword(ULONGLONG value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); }
+std::string Sz(const std::string& text) { return std::string(text.c_str(), text.size() + 1); }
+
 const DiscoveryCase kCases[] = {
     {"NoAvailablePluginsValue", std::nullopt, std::string(kRoot),
      {PluginEntry(1, "Talvex A", "wifi.dll")},
@@ -116,6 +126,69 @@ const DiscoveryCase kCases[] = {
       PluginEntry(2, "WiMAX 2", "two.dll")},
      {},
      {}},
+    // A damaged count: the scan still reaches the last number, and in no time.
+    {"AvailablePluginsAtItsHighestValue", 0xFFFFFFFF, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll"), PluginEntry(4000000000u, "WiMAX 2", "two.dll"),
+      PluginEntry(4294967295u, "PAN 3", "three.dll"),
+      PluginEntry(5, "PAN 5", "five.dll").KeyName("Plugin-4294967297")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1},
+      {4000000000u, K::WiMax, "%ROOT%\\FrameworkPlugins\\two.dll", "WiMAX 2", 2},
+      {4294967295u, K::Pan, "%ROOT%\\FrameworkPlugins\\three.dll", "PAN 3", 3}},
+     {1, 4000000000u, 4294967295u}},
+    // Only "Plugin-" and the number as "%u" writes it opens; letter case aside.
+    {"OnlyKeysNamedByAnEntryNumberAreEntries", 30, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").KeyName("Plugin-01"),
+      PluginEntry(2, "Talvex 2", "two.dll").KeyName("Plugin-2 "),
+      PluginEntry(3, "Talvex 3", "three.dll").KeyName("Plugin-"),
+      PluginEntry(4, "Talvex 4", "four.dll").KeyName("Plugin-+4"),
+      PluginEntry(7, "WiMAX 7", "seven.dll").KeyName("PLUGIN-7"),
+      PluginEntry(31, "Talvex 31", "thirtyone.dll")},
+     {{7, K::WiMax, "%ROOT%\\FrameworkPlugins\\seven.dll", "WiMAX 7", 2}},
+     {7}},
+    {"AvailablePluginsAsTextIsMissing", std::nullopt, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {},
+     {},
+     {{StoredSetting::Settings, "AvailablePlugins", REG_SZ, Sz("1")}}},
+    {"AvailablePluginsOfEightBytesIsMissing", std::nullopt, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {},
+     {},
+     {{StoredSetting::Settings, "AvailablePlugins", REG_QWORD, Qword(1)}}},
+    {"CommonDirAsNumberRejectsEveryEntry", 1, std::nullopt,
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {},
+     {},
+     {{StoredSetting::Base, "CommonDir", REG_DWORD, Dword(1)}}},
+    {"CommonDirLongerThan258CharactersRejectsEveryEntry", 1, std::nullopt,
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {},
+     {},
+     {{StoredSetting::Base, "CommonDir", REG_SZ, Sz("C:\\" + std::string(256, 'c'))}}},
+    {"CommonDirAsExpandableTextIsText", 1, std::nullopt,
+     {PluginEntry(1, "Talvex 1", "one.dll")},
+     {{1, K::WiFi, "%ROOT%\\FrameworkPlugins\\one.dll", "Talvex 1", 1}},
+     {1},
+     {{StoredSetting::Base, "CommonDir", REG_EXPAND_SZ, Sz(kRoot)}}},
+    {"EntryValuesOfAnotherTypeRejectTheirEntry", 6, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").Raw("PluginName", REG_DWORD, Dword(1)),
+      PluginEntry(2, "Talvex 2", "two.dll").Raw("SupportedFramework", REG_SZ, Sz("2")),
+      PluginEntry(3, "Talvex 3", "three.dll").Raw("FullyQualifiedDllName", REG_BINARY, "three.dll"),
+      PluginEntry(4, "Talvex 4", "four.dll").Raw("TaskTrayInstances", REG_QWORD, Qword(1)),
+      PluginEntry(5, "Talvex 5", "five.dll"),
+      PluginEntry(6, "WiMAX 6", "six.dll")
+          .Number("SupportedFramework", 0xFFFFFFFF)
+          .Number("TaskTrayInstances", 0xFFFFFFFF)},
+     {{5, K::WiFi, "%ROOT%\\FrameworkPlugins\\five.dll", "Talvex 5", 1},
+      {6, K::WiMax, "%ROOT%\\FrameworkPlugins\\six.dll", "WiMAX 6", 2, 0xFFFFFFFF, 0xFFFFFFFF}},
+     {5, 6}},
+    // 259 characters and the terminator do not fit the 259 bytes given.
+    {"LibraryNamesOf259Or260CharactersAreMissing", 3, std::string(kRoot),
+     {PluginEntry(1, "Talvex 1", "one.dll").Text("FullyQualifiedDllName", DllNameOfLength(260, "one.dll")),
+      PluginEntry(2, "Talvex 2", "two.dll").Text("FullyQualifiedDllName", DllNameOfLength(259, "two.dll")),
+      PluginEntry(3, "Talvex 3", "three.dll").Text("FullyQualifiedDllName", DllNameOfLength(258, "three.dll"))},
+     {{3, K::WiFi, "%ROOT%\\FrameworkPlugins\\three.dll", "Talvex 3", 1}},
+     {3}},
 };
 
 class PluginDiscovery : public testing::TestWithParam<DiscoveryCase> {};

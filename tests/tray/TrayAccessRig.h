@@ -7,23 +7,9 @@
 #include "PluginContext.h"
 #include "RecordingWindow.h"
 #include "RequestSequence.h"
+#include "ResourceModule.h"
 #include "RuvoTrayDlg.h"
 #include "RuvoTrayFwkAccess.h"
-
-// Makes a module's string table the one that the class library loads from,
-// as the module's start-up does with its language module; restores the
-// previous resource handle when it goes.
-class ResourceModule {
-public:
-    explicit ResourceModule(const char* fileName);
-    ~ResourceModule();
-    ResourceModule(const ResourceModule&) = delete;
-    ResourceModule& operator=(const ResourceModule&) = delete;
-
-private:
-    HMODULE m_module;
-    HINSTANCE m_previous;
-};
 
 // A combined tray wired as the plug-in object wires it, without sub-plug-in
 // libraries: a host stand-in, one context per kind given (in list order),

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
+#include "AllocationCounter.h"
+#include "BadTexts.h"
 #include "TrayAccessRig.h"
+#include "TrayTextArguments.h"
 
 namespace {
 const char* const ENGLISH = "RuvoTray.dll";
@@ -91,38 +94,16 @@ TEST(TrayMenuLabels, RelabellingIsExactAndByKind) {
 }
 
 // Every label argument of every operation is resolved, and relabelled only
-// while combined; no label is relabelled for a lone sub-plug-in.
+// while combined; no label is relabelled for a lone sub-plug-in. Whatever
+// the label, nothing of it stays behind.
 TEST(TrayMenuLabels, EveryLabelArgumentIsResolvedThenRelabelledWhileCombined) {
-    using Call = std::function<FrameworkResult(CRuvoTrayFwkAccess&, const char*)>;
-    using Fields = std::function<std::string(const std::string&)>;
-    const struct {
-        const char* operation;
-        Call call;
-        Fields fields;
-    } operations[] = {
-        {"InsertTrayMenuItem 4, submenu", [](CRuvoTrayFwkAccess& a, const char* l) { return a.InsertTrayMenuItem(l, "Item", 501u, -1); },
-         [](const std::string& t) { return "menu=\"" + t + "\" text=\"Item\" id=501 position=-1"; }},
-        {"InsertTrayMenuItem 4, text", [](CRuvoTrayFwkAccess& a, const char* l) { return a.InsertTrayMenuItem("", l, 501u, -1); },
-         [](const std::string& t) { return "menu=\"\" text=\"" + t + "\" id=501 position=-1"; }},
-        {"InsertTrayMenuItem 2", [](CRuvoTrayFwkAccess& a, const char* l) { return a.InsertTrayMenuItem(l, 502u); },
-         [](const std::string& t) { return "id=502 text=\"" + t + "\""; }},
-        {"InsertTraySubMenu", [](CRuvoTrayFwkAccess& a, const char* l) { return a.InsertTraySubMenu("", l, 3); },
-         [](const std::string& t) { return "menu=\"\" submenu=\"" + t + "\" position=3"; }},
-        {"DeleteTraySubMenu", [](CRuvoTrayFwkAccess& a, const char* l) { return a.DeleteTraySubMenu("", l); },
-         [](const std::string& t) { return "menu=\"\" submenu=\"" + t + "\""; }},
-        {"EnableTraySubMenu", [](CRuvoTrayFwkAccess& a, const char* l) { return a.EnableTraySubMenu("", l, 1); },
-         [](const std::string& t) { return "menu=\"\" submenu=\"" + t + "\" enable=1"; }},
-        {"RenameTrayMenuItem", [](CRuvoTrayFwkAccess& a, const char* l) { return a.RenameTrayMenuItem(503u, l); },
-         [](const std::string& t) { return "id=503 text=\"" + t + "\""; }},
-        {"InsertTrayExitMenuItem", [](CRuvoTrayFwkAccess& a, const char* l) { return a.InsertTrayExitMenuItem(l, 504u, 2, 9u); },
-         [](const std::string& t) { return "text=\"" + t + "\" id=504 position=2 value=9"; }},
-    };
-    const struct {
+    struct Label {
         const char* module;
         std::vector<UINT> kinds;  // the caller is the first, a WiMAX sub-plug-in
         const char* label;
-        const char* sent;
-    } labels[] = {
+        std::string sent;
+    };
+    std::vector<Label> labels = {
         {ENGLISH, {2, 1}, "Disconnect", "Disconnect WiMAX"},
         {ENGLISH, {2, 1}, Id(1026), "Disconnect WiMAX"},
         {ENGLISH, {2}, "Disconnect", "Disconnect"},
@@ -135,19 +116,31 @@ TEST(TrayMenuLabels, EveryLabelArgumentIsResolvedThenRelabelledWhileCombined) {
         {GERMAN, {2}, Id(1016), "WiFi &verbinden"},
         {GERMAN, {2, 1}, Id(1026), "WiMAX trennen"},
     };
-    for (const auto& operation : operations) {
-        for (const auto& label : labels) {
-            SCOPED_TRACE(testing::Message() << operation.operation << ", " << label.module << ", "
-                                            << label.kinds.size() << " loaded, " << Show(label.label));
+    // Long texts are resolved whole and cut only by the host's field.
+    for (const BadText& text : BadTexts()) {
+        if (text.text.empty()) continue;
+        labels.push_back({ENGLISH, {2, 1}, text.Pointer(), Arriving(text, 80)});
+        labels.push_back({ENGLISH, {2}, text.Pointer(), Arriving(text, 80)});
+    }
+    for (const TrayTextArgument& argument : TrayTextArguments()) {
+        if (argument.role != TextRole::Label) continue;
+        for (const Label& label : labels) {
+            SCOPED_TRACE(testing::Message() << argument.name << ", " << label.module << ", " << label.kinds.size()
+                                            << " loaded, " << Show(label.label).substr(0, 40));
             ResourceModule strings(label.module);
             TrayRig rig(label.kinds);
+            rig.Host().Access()->SetTrayText("before");  // the host's record now has room for a request
+            rig.Host().ClearRequests();
+            const long long live = AllocationCounter::Live();
 
-            const FrameworkResult result = operation.call(rig.Access(), label.label);
+            const FrameworkResult result = argument.call(rig.Access(), label.label);
 
-            EXPECT_EQ(operation.fields(label.sent), OnlyRequestFields(rig));
+            EXPECT_EQ(argument.fields(label.sent), OnlyRequestFields(rig));
             if (!rig.Host().Requests().empty()) {
                 EXPECT_EQ(rig.Host().Requests()[0].result, result);
             }
+            rig.Host().ClearRequests();
+            EXPECT_EQ(live, AllocationCounter::Live()) << "nothing of the label stays behind";
         }
     }
 }
@@ -168,19 +161,24 @@ TEST(TrayMenuLabels, SubmenuParentMustBeTheTopLevel) {
         {"EnableTraySubMenu", [](CRuvoTrayFwkAccess& a, const char* p) { return a.EnableTraySubMenu(p, "Extras", 0); },
          {33043, "menu=\"\" submenu=\"Extras\" enable=0", FWK_S_SUCCESS}},
     };
-    const struct {
+    struct Parent {
         const char* parent;
         bool accepted;
-    } parents[] = {
+    };
+    std::vector<Parent> parents = {
         {"", true},           {nullptr, true},       {"Extras", false},    {" ", false},
         {Id(1), false},       {Id(1006), false},     {Id(0xFFFF), false},
     };
+    for (const BadText& text : BadTexts()) {
+        if (!text.text.empty()) parents.push_back({text.Pointer(), false});
+    }
     ResourceModule strings(ENGLISH);
     for (const auto& operation : operations) {
         for (const auto& parent : parents) {
             for (const std::vector<UINT>& kinds : {std::vector<UINT>{1}, std::vector<UINT>{1, 2}}) {
-                SCOPED_TRACE(testing::Message() << operation.operation << ", parent " << Show(parent.parent) << ", "
-                                                << kinds.size() << " loaded");
+                SCOPED_TRACE(testing::Message() << operation.operation << ", parent "
+                                                << Show(parent.parent).substr(0, 40) << ", " << kinds.size()
+                                                << " loaded");
                 TrayRig rig(kinds);
                 rig.SeedTrayMenu();
 

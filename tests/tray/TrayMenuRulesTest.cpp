@@ -2,6 +2,7 @@
 // positions, the two item counts of the coexistence object, the WiFi delete
 // rules and the shared radio check.
 #include <gtest/gtest.h>
+#include <climits>
 #include <string>
 #include "TrayAccessRig.h"
 #include "TrayMenuPositions.h"
@@ -91,6 +92,16 @@ TEST_F(TrayMenuRules, InsertedItemsMoveByKindAndId) {
         {ENGLISH, {1}, 0, "Anything", "x", 34789, 5, "menu=\"Anything\" text=\"x\" id=34789 position=5", 5, 5, 1},
         {ENGLISH, {1}, 0, "", "x", 34827, 4, "menu=\"\" text=\"x\" id=34827 position=4", 5, 5, 1},
         {ENGLISH, {2}, 0, "", "x", 36110, 0, "menu=\"\" text=\"x\" id=36110 position=0", 5, 5, 1},
+        // Out of range and unknown to the host: passed on, the host's answer returned.
+        {ENGLISH, {1, 2}, 0, "No such submenu", "x", 700, -1, "menu=\"No such submenu\" text=\"x\" id=700 position=-1",
+         5, 5, 1},
+        {ENGLISH, {1, 2}, 0, "", "x", 701, 9999, "menu=\"\" text=\"x\" id=701 position=9999", 5, 5, 1},
+        {ENGLISH, {1, 2}, 0, "", "x", 702, INT_MIN, "menu=\"\" text=\"x\" id=702 position=-2147483648", 5, 5, 1},
+        {ENGLISH, {1, 2}, 1, "", "x", 0xFFFFFFFF, 0, "menu=\"\" text=\"x\" id=4294967295 position=0", 5, 5, 1},
+        {ENGLISH, {1, 2}, 0, "", "x", 0, -1, "menu=\"\" text=\"x\" id=0 position=-1", 5, 5, 1},
+        {ENGLISH, {1, 2}, 1, "", "Extra", 36110, INT_MIN, "menu=\"\" text=\"Extra\" id=36110 position=8", 5, 5, 1},
+        {ENGLISH, {1, 2}, 0, "", "x", 34789, INT_MAX,
+         "menu=\"&Turn Wireless On/Off\" text=\"x\" id=34789 position=1", 5, 6, 2},
         // Both labels are relabelled, the submenu first.
         {ENGLISH, {1, 2}, 0, "Co&nnect to Profile", "Co&nnect to Profile", 700, -1,
          "menu=\"&Connect WiFi\" text=\"&Connect WiFi\" id=700 position=-1", 5, 5, 1},
@@ -145,8 +156,9 @@ TEST_F(TrayMenuRules, WiFiDeletesMoveTheCombinedMenuFirst) {
         UINT topCount;  // the top level holds four entries, 34792 last
         std::vector<ExpectedRequest> sent;
         FrameworkResult result;
-        UINT radioCount;  // from 6
+        UINT radioCount;  // from radioStart
         UINT wiMaxOnItemPos;  // from 2
+        UINT radioStart = 6;
     } rows[] = {
         {"WiFi, 34789", {1, 2}, 0, 34789, 2, {{33027, "id=34789", FWK_E_FAIL}}, FWK_E_FAIL, 5, 1},
         {"WiMAX, 34789", {1, 2}, 1, 34789, 2, {{33027, "id=34789", FWK_E_FAIL}}, FWK_E_FAIL, 6, 2},
@@ -158,6 +170,12 @@ TEST_F(TrayMenuRules, WiFiDeletesMoveTheCombinedMenuFirst) {
          {{33032, "menu=\"\" position=4", FWK_E_FAIL}}, FWK_E_FAIL, 6, 2},
         {"WiMAX, 34792", {1, 2}, 1, 34792, 2, {{33027, "id=34792", FWK_S_SUCCESS}}, FWK_S_SUCCESS, 6, 2},
         {"lone WiFi, 34792", {1}, 0, 34792, 2, {{33027, "id=34792", FWK_S_SUCCESS}}, FWK_S_SUCCESS, 6, 2},
+        // Deleted once more than it was inserted: the count wraps round.
+        {"WiFi, 34789, radio count 0", {1, 2}, 0, 34789, 2, {{33027, "id=34789", FWK_E_FAIL}}, FWK_E_FAIL, 0xFFFFFFFF,
+         1, 0},
+        {"WiFi, 34792, top-level count at its highest", {1, 2}, 0, 34792, 0xFFFFFFFF,
+         {{33032, "menu=\"\" position=-1", FWK_E_FAIL}}, FWK_E_FAIL, 6, 2},
+        {"WiFi, an id nobody has", {1, 2}, 0, 0xFFFFFFFF, 2, {{33027, "id=4294967295", FWK_E_FAIL}}, FWK_E_FAIL, 6, 2},
     };
     ResourceModule strings(ENGLISH);
     for (const auto& row : rows) {
@@ -172,7 +190,7 @@ TEST_F(TrayMenuRules, WiFiDeletesMoveTheCombinedMenuFirst) {
         rig.Host().ClearRequests();
         g_observed = &rig.Coexistence();
         rig.Coexistence().SetTopMenuPos(row.topCount);
-        rig.Coexistence().SetRadioMenuPos(6);
+        rig.Coexistence().SetRadioMenuPos(row.radioStart);
         g_nWiMaxOnItemPos = 2;
         g_seen = {};
 
@@ -193,6 +211,7 @@ TEST_F(TrayMenuRules, WiFiDeletesMoveTheCombinedMenuFirst) {
 // 36101, 36102, at radio counts 5 (WiMAX On at 1) and 6 (WiMAX On at 2).
 TEST_F(TrayMenuRules, RadioChecksMarkTheSharedRadioSubmenuByState) {
     const UINT radioIds[] = {34787, 34788, 34789, 36101, 36102};
+    constexpr UINT M = 0xFFFFFFFF;
     const struct {
         UINT count;
         UINT wiMaxOnItemPos;
@@ -202,6 +221,10 @@ TEST_F(TrayMenuRules, RadioChecksMarkTheSharedRadioSubmenuByState) {
         {5, 1, 0, {4, 4, 4, 4, 4}}, {5, 1, 1, {0, 4, 1, 4, 4}}, {5, 1, 2, {1, 1, 1, 1, 1}},
         {5, 1, 3, {2, 2, 2, 2, 2}}, {6, 2, 0, {5, 5, 5, 5, 5}}, {6, 2, 1, {0, 5, 1, 5, 5}},
         {6, 2, 2, {2, 2, 2, 2, 2}}, {6, 2, 3, {3, 3, 3, 3, 3}}, {6, 2, 4, {5, 5, 5, 5, 5}},
+        // Counts that deletes took below the submenu's size: the positions
+        // wrap round as unsigned numbers, and the host refuses them.
+        {0, 1, 0, {M, M, M, M, M}}, {0, 1, 1, {0, M, 1, M, M}}, {0, 1, 2, {1, 1, 1, 1, 1}},
+        {2, 1, 3, {M, M, M, M, M}}, {6, 2, 0xFFFFFFFF, {5, 5, 5, 5, 5}},
     };
     ResourceModule strings(ENGLISH);
     for (const auto& row : rows) {

@@ -21,6 +21,9 @@ TEST(TrayOwner, DisplayModeAndActiveRadioPickTheOwners) {
         {2, 1, {2}},    {2, 2, {2}}, {2, 3, {2}},
         {3, 1, {3}},    {3, 2, {3}}, {3, 3, {3}},
         {7, 1, {}},     {7, 2, {}},  {7, 3, {}},
+        {4, 1, {}},     {0xFFFFFFFF, 1, {}},         {0xFFFFFFFF, 3, {}},
+        // An active radio that names no kind makes nobody the owner.
+        {0, 0, {}},     {0, 4, {}},  {0, 0xFFFFFFFF, {}},
     };
     for (const auto& row : rows) {
         for (UINT kind : {1u, 2u, 3u}) {

@@ -76,6 +76,10 @@ std::vector<StatusCase> StatusCases() {
         {"WiFi only without WiFi", noWiFi, false, 1, 2, Join(Checks(0, 1, 0, 0, FAIL), {Default(34786, FAIL)})},
         {"a source without tooltip or icon", all, true, 2, 1, Join(Checks(0, 0, 1, 0), {Default(36010)})},
         {"a stored mode of 7", all, false, 7, 2, {Default(34786)}},
+        {"a stored mode of 4", all, false, 4, 2, {Default(34786)}},
+        {"a stored mode at its highest", all, false, 0xFFFFFFFF, 1, {Default(34786)}},
+        {"automatic, active radio at its highest", all, false, 0, 0xFFFFFFFF,
+         Join(Checks(1, 0, 0, 0), Shows(WIMAX, 36010))},
     };
 }
 

@@ -4,8 +4,11 @@
 // by its own file name (SubPluginDoubleProtocol.h). Create always answers
 // NULL: the double has no window.
 #include <windows.h>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include "Coexistence.h"
+#include "FrameworkAccess.h"
 #include "IFrameworkPlugin.h"
 #include "SubPluginDoubleProtocol.h"
 
@@ -36,6 +39,31 @@ void WriteIfFits(char* buf, int size, const std::string& text) {
     if (buf != nullptr && size > static_cast<int>(text.size())) std::memcpy(buf, text.c_str(), text.size() + 1);
 }
 
+void RecordAnswer(const char* operation, unsigned long long answer) {
+    char event[96];
+    std::snprintf(event, sizeof event, "request %s=0x%llx", operation, answer);
+    Record(event);
+}
+
+// What a sub-plug-in may still ask while it is shut down: a tray item, the
+// tooltip, a radio check, the delete of a radio item, the command line (the
+// request its access object keeps), its parent and the coexistence object,
+// to which it reports its radio switched on.
+void RequestWhileShuttingDown(CFrameworkAccess& access) {
+    RecordAnswer("InsertTrayMenuItem", access.InsertTrayMenuItem("", "Leaving", 39990u, -1));
+    RecordAnswer("SetTrayText", access.SetTrayText("Leaving"));
+    RecordAnswer("CheckTrayMenuItem", access.CheckTrayMenuItem(34787u, TRUE));
+    RecordAnswer("DeleteTrayMenuItem", access.DeleteTrayMenuItem(34789u));
+    char commandLine[16] = "untouched";
+    int size = sizeof commandLine;
+    RecordAnswer("GetPlginCmdlineString", access.GetPlginCmdlineString(commandLine, &size));
+    RecordAnswer("ParentWindow", access.ParentWindow() != nullptr);
+    auto* coexistence = static_cast<CCoexistence*>(
+        access.GetInterface(COEXISTENCE_INTERFACE_NAME, COEXISTENCE_INTERFACE_VERSION));
+    RecordAnswer("GetInterface", coexistence != nullptr);
+    if (coexistence != nullptr) coexistence->SetRadioState(PLUGIN_TYPE_WIFI, 1);
+}
+
 class CDoublePlugin : public IFrameworkPlugin {
 public:
     void* ScalarDeletingDestructor(UINT flags) override {
@@ -57,6 +85,7 @@ public:
     }
     bool Shutdown(CFrameworkAccess* access, UINT reserved) override {
         Record("Shutdown(" + sd::PointerText(access) + "," + std::to_string(reserved) + ")");
+        if (access != nullptr && Behaviour() == sd::kRequestsInShutdown) RequestWhileShuttingDown(*access);
         return Behaviour() != sd::kRefuses;
     }
     void GetPluginName(char* buf, int size) override {

@@ -15,6 +15,9 @@
 //     "Behaviour" (REG_SZ) "NullFactory": CreatePlugin answers NULL;
 //                 "SilentName": GetPluginName writes nothing;
 //                 "Refuses": Initialize and Shutdown answer false;
+//                 "RequestsInShutdown": Shutdown first makes requests through
+//                 the access object it is given, each answer logged as the
+//                 event "request <operation>=<answer in hex>";
 //                 missing or anything else: the double behaves.
 // - Event log: value "Events" (REG_SZ) of kRootKey, one line per event,
 //   "<file name>:<event>", appended in the order things happened. Tests add
@@ -29,6 +32,7 @@ constexpr char kBehaviourValue[] = "Behaviour";
 constexpr char kNullFactory[] = "NullFactory";
 constexpr char kSilentName[] = "SilentName";
 constexpr char kRefuses[] = "Refuses";
+constexpr char kRequestsInShutdown[] = "RequestsInShutdown";
 
 inline std::string ReadText(const std::string& key, const char* value) {
     DWORD size = 0;
