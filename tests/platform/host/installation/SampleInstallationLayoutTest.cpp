@@ -9,12 +9,14 @@
 #include "InstalledFile.h"
 #include "IsolatedRegistry.h"
 #include "SampleInstallation.h"
+#include "ScratchClaim.h"
 
 namespace {
-std::string TestCommonDir() {
+// Claimed, so that another test's sweep of stale scratch folders leaves it.
+std::string TestCommonDir(const ScratchClaim& claim) {
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + "ruvo-installation-test\\";
+    return std::string(temp) + claim.Name() + "\\";
 }
 
 std::string ReadText(const std::string& key, const char* name) {
@@ -61,7 +63,8 @@ class SampleInstallationLayout : public testing::Test {
 protected:
     void SetUp() override { IsolatedRegistry::Instance().Clear(); }
 
-    const std::string m_commonDir = TestCommonDir();
+    const ScratchClaim m_claim{"ruvo-installation-test"};
+    const std::string m_commonDir = TestCommonDir(m_claim);
     const std::string m_built = ProgramFolder();
 };
 
