@@ -4,17 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shlobj.h>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include "InstalledFile.h"
 #include "IsolatedRegistry.h"
 #include "SampleInstallation.h"
+#include "ScratchClaim.h"
 
 namespace {
-std::string TestCommonDir() {
+std::string TempFolder() {
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + "ruvo-installation-test\\";
+    return temp;
 }
 
 std::string ReadText(const std::string& key, const char* name) {
@@ -60,8 +62,14 @@ bool SameContent(const std::string& first, const std::string& second) {
 class SampleInstallationLayout : public testing::Test {
 protected:
     void SetUp() override { IsolatedRegistry::Instance().Clear(); }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::remove_all(m_commonDir, error);
+    }
 
-    const std::string m_commonDir = TestCommonDir();
+    // Claimed: other test programs sweep away unclaimed scratch folders.
+    const ScratchClaim m_claim{"ruvo-installation-test"};
+    const std::string m_commonDir = TempFolder() + m_claim.Name() + "\\";
     const std::string m_built = ProgramFolder();
 };
 
