@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <cstring>
 #include "BenchFigure.h"
-#include "CrashFilter.h"
+#include "CrashExit.h"
 #include "IsolatedRegistry.h"
 #include "ResultTable.h"
 #include "SampleInstallation.h"
 
 int main(int argc, char** argv) {
-    InstallCrashFilter();
+    InstallCrashExit("ruvo_bench");
     BenchSettings settings;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--short") != 0) {

@@ -1,27 +1,14 @@
 #include "ResourceProbe.h"
-#include <algorithm>
 #include <psapi.h>
 #include "BenchFigure.h"
+#include "OwnResources.h"
 
 namespace {
-// Large enough for the scans' arrays: heaps and a batch of handles.
+// Large enough for the scans' arrays: heaps, TLS indexes and modules.
 constexpr SIZE_T kScratchBytes = 1u << 20;
 
 // Thread-local storage: 64 indexes plus 1024 expansion slots.
 constexpr long long kTlsIndexes = 64 + 1024;
-
-// Well above the free slots of this process's kernel handle table.
-constexpr size_t kEventBatch = 1024;
-
-long long CommittedPrivateBytes() {
-    long long bytes = 0;
-    MEMORY_BASIC_INFORMATION region;
-    for (const char* address = nullptr; ::VirtualQuery(address, &region, sizeof region) == sizeof region;
-         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
-        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += static_cast<long long>(region.RegionSize);
-    }
-    return bytes;
-}
 
 // Finer than whole pages: a leak of a few bytes a cycle shows at once.
 long long HeapBytes(HANDLE* heaps, DWORD capacity) {
@@ -46,50 +33,8 @@ long long PagefileBytes() {
     return static_cast<long long>(counters.PagefileUsage);
 }
 
-struct WindowTally {
-    DWORD process;
-    long long windows;
-};
-
-BOOL CALLBACK CountChild(HWND, LPARAM tally) {
-    ++reinterpret_cast<WindowTally*>(tally)->windows;
-    return TRUE;
-}
-
-// A window of this process with all its descendants.
-void CountTree(HWND window, WindowTally& tally) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    if (process != tally.process) return;
-    ++tally.windows;
-    ::EnumChildWindows(window, CountChild, reinterpret_cast<LPARAM>(&tally));
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM tally) {
-    CountTree(window, *reinterpret_cast<WindowTally*>(tally));
-    return TRUE;
-}
-
-long long Windows() {
-    WindowTally tally{::GetCurrentProcessId(), 0};
-    ::EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&tally));
-    for (HWND window = ::FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
-         window = ::FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
-        CountTree(window, tally);
-    }
-    return tally.windows;
-}
-
-// USER and GDI handles are table indexes in their low word; a handle given
-// with a zero high word names its slot whatever the slot's generation.
-long long Menus() {
-    long long menus = 0;
-    for (UINT_PTR handle = 0x20; handle < 0xFFF0; handle += 2) {
-        if (::IsMenu(reinterpret_cast<HMENU>(handle))) ++menus;
-    }
-    return menus;
-}
-
+// GDI handles number their slot in the low word; a handle whose high word
+// is 0 names the slot whatever its generation.
 long long GdiObjects() {
     long long objects = 0;
     for (UINT_PTR handle = 0; handle <= 0xFFFF; ++handle) {
@@ -133,29 +78,17 @@ ResourceCounts ResourceProbe::Take() {
     counts.heapBytes = HeapBytes(static_cast<HANDLE*>(m_scratch), static_cast<DWORD>(kScratchBytes / sizeof(HANDLE)));
     counts.pagefileBytes = PagefileBytes();
     counts.kernelHandles = KernelHandles();
-    counts.userHandles = Windows() + Menus();
+    counts.userHandles = OwnWindows() + OwnMenus();
     counts.gdiObjects = GdiObjects();
     counts.tlsIndexes = kTlsIndexes - FreeTlsIndexes();
     counts.libraries = Libraries();
     return counts;
 }
 
-// The handle table hands out its lowest free slot, so the highest slot of a
-// batch of new handles climbs by one for every handle still held. (Counting
-// from the system's handle list brings down Wine's server while other
-// processes come and go.)
 long long ResourceProbe::KernelHandles() {
-    auto* batch = static_cast<HANDLE*>(m_scratch);
-    size_t made = 0;
-    long long highest = 0;
-    for (; made < kEventBatch; ++made) {
-        batch[made] = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
-        if (batch[made] == nullptr) break;
-        highest = std::max(highest, static_cast<long long>(reinterpret_cast<UINT_PTR>(batch[made]) / 4));
-    }
-    for (size_t i = 0; i < made; ++i) ::CloseHandle(batch[i]);
-    Require(made == kEventBatch, "the probe cannot make its batch of events");
-    return highest;
+    const std::optional<long long> highest = m_batch.HighestNewSlot(kEventHandles);
+    Require(highest.has_value(), "the probe cannot make its batch of events");
+    return *highest;
 }
 
 // Takes every free index, then gives them all back.

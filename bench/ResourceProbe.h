@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 #include <array>
+#include "HandleBatch.h"
 
 // What a leak would raise, measured the ways that work under Wine (whose
 // GetProcessHandleCount, GetGuiResources and PrivateUsage answer 0).
@@ -8,7 +9,7 @@ struct ResourceCounts {
     long long committedPrivateBytes;  // a VirtualQuery walk: committed private regions
     long long heapBytes;              // busy blocks of every heap of the process
     long long pagefileBytes;          // PagefileUsage
-    long long kernelHandles;          // this process's entries in the system handle list
+    long long kernelHandles;          // the highest slot of a batch of new events (HandleBatch.h)
     long long userHandles;            // windows (all, message-only ones too) and menus
     long long gdiObjects;             // valid GDI handles of any type
     long long tlsIndexes;             // thread-local storage indexes taken
@@ -43,4 +44,5 @@ private:
     long long Libraries();
 
     void* m_scratch;
+    CHandleBatch m_batch;
 };

@@ -1,17 +1,12 @@
 #pragma once
-#include <windows.h>
-#include <vector>
+#include "HandleBatch.h"
 
 // What a leak raises, measured the ways that work under Wine, whose
 // GetProcessHandleCount, GetGuiResources and PrivateUsage answer 0:
 // - committed private memory, summed over a VirtualQuery walk;
-// - kernel and GDI handles by where new handles land (events, brushes). A
-//   table hands out its free slots first (Wine: the lowest kernel slot, the
-//   GDI slot freed last), so one new handle climbs only once no free slot is
-//   left; a batch that outnumbers the free slots lands past them, and its
-//   highest slot climbs by one for each handle held. The probe's first
-//   reading leaves the batch's own slots as the only free ones, so the
-//   batch outnumbers them from then on;
+// - kernel and GDI handles by where a batch of new events and brushes lands
+//   (HandleBatch.h). The probe's first reading leaves the batch's own slots
+//   as the only free ones, so the batch outnumbers them from then on;
 // - USER handles by count: this process's menus and windows. Wine's USER
 //   table is shared by every program of the session and hands out the slot
 //   freed last, so where a new menu lands tells of other programs' windows
@@ -42,11 +37,8 @@ public:
     // is counted in the same reading.
     GrowthReading Take();
 
-    // One kind of handle: how one is made and released, and its slot.
-    struct HandleKind;
-
 private:
     long long HighestNew(const HandleKind& kind);
 
-    std::vector<HANDLE> m_batch;
+    CHandleBatch m_batch;
 };

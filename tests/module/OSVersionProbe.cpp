@@ -2,19 +2,11 @@
 // and whether it is a native 64-bit system.
 #include <windows.h>
 #include <cstdio>
+#include "CrashExit.h"
 #include "OSVersion.h"
 
-namespace {
-// Under Wine a crashed program can end with 0: end it with 3 instead.
-LONG WINAPI EndOnCrash(EXCEPTION_POINTERS* exception) {
-    std::fprintf(stderr, "exception %#lx\n", exception->ExceptionRecord->ExceptionCode);
-    ::TerminateProcess(::GetCurrentProcess(), 3);
-    return EXCEPTION_EXECUTE_HANDLER;
-}
-}  // namespace
-
 int main() {
-    ::SetUnhandledExceptionFilter(&EndOnCrash);
+    InstallCrashExit("osversion_probe");
     const COSVersion version;
     unsigned passing = 0;
     for (int flag = 0x1; flag <= 0x80000; flag <<= 1)

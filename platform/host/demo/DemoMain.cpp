@@ -10,7 +10,7 @@
 #include "DemoRun.h"
 
 int main(int argc, char** argv) {
-    InstallCrashExit();
+    InstallCrashExit("RuvoTrayDemo");
     // Lines end in '\n' alone: the demo runs under Wine, its output read on Linux.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);

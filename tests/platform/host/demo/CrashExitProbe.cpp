@@ -1,8 +1,8 @@
-// Crashes on purpose under the demo's crash exit.
+// Crashes on purpose under the crash exit the demo installs.
 #include "CrashExit.h"
 
 int main() {
-    InstallCrashExit();
+    InstallCrashExit("RuvoTrayDemo");
     volatile int* nowhere = nullptr;
     *nowhere = 1;
     return 0;

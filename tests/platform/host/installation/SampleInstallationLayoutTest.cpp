@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shlobj.h>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include "InstalledFile.h"
@@ -12,11 +13,10 @@
 #include "ScratchClaim.h"
 
 namespace {
-// Claimed, so that another test's sweep of stale scratch folders leaves it.
-std::string TestCommonDir(const ScratchClaim& claim) {
+std::string TempFolder() {
     char temp[MAX_PATH] = {};
     ::GetTempPathA(MAX_PATH, temp);
-    return std::string(temp) + claim.Name() + "\\";
+    return temp;
 }
 
 std::string ReadText(const std::string& key, const char* name) {
@@ -62,9 +62,14 @@ bool SameContent(const std::string& first, const std::string& second) {
 class SampleInstallationLayout : public testing::Test {
 protected:
     void SetUp() override { IsolatedRegistry::Instance().Clear(); }
+    void TearDown() override {
+        std::error_code error;
+        std::filesystem::remove_all(m_commonDir, error);
+    }
 
+    // Claimed: other test programs sweep away unclaimed scratch folders.
     const ScratchClaim m_claim{"ruvo-installation-test"};
-    const std::string m_commonDir = TestCommonDir(m_claim);
+    const std::string m_commonDir = TempFolder() + m_claim.Name() + "\\";
     const std::string m_built = ProgramFolder();
 };
 

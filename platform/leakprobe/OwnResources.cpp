@@ -1,0 +1,59 @@
+#include "OwnResources.h"
+#include <windows.h>
+
+namespace {
+// Wine's USER handles carry their slot in the low word, from 0x20 in steps
+// of 2; a handle whose high word is 0 names the slot whatever its generation.
+constexpr UINT_PTR kFirstUserHandle = 0x20;
+constexpr UINT_PTR kUserHandleEnd = 0x10000;
+constexpr UINT_PTR kUserStride = 2;
+
+struct WindowTally {
+    DWORD process;
+    long long windows;
+};
+
+BOOL CALLBACK CountIfOwn(HWND window, LPARAM tally) {
+    auto& counted = *reinterpret_cast<WindowTally*>(tally);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process == counted.process) ++counted.windows;
+    return TRUE;
+}
+
+// A window with all its descendants.
+BOOL CALLBACK CountTree(HWND window, LPARAM tally) {
+    CountIfOwn(window, tally);
+    ::EnumChildWindows(window, CountIfOwn, tally);
+    return TRUE;
+}
+}  // namespace
+
+long long CommittedPrivateBytes() {
+    long long bytes = 0;
+    MEMORY_BASIC_INFORMATION region;
+    for (const char* address = nullptr; ::VirtualQuery(address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) bytes += static_cast<long long>(region.RegionSize);
+    }
+    return bytes;
+}
+
+// IsMenu answers only for this process's menus.
+long long OwnMenus() {
+    long long menus = 0;
+    for (UINT_PTR handle = kFirstUserHandle; handle < kUserHandleEnd; handle += kUserStride) {
+        if (::IsMenu(reinterpret_cast<HMENU>(handle))) ++menus;
+    }
+    return menus;
+}
+
+long long OwnWindows() {
+    WindowTally tally{::GetCurrentProcessId(), 0};
+    ::EnumWindows(CountTree, reinterpret_cast<LPARAM>(&tally));
+    for (HWND window = ::FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+         window = ::FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
+        CountTree(window, reinterpret_cast<LPARAM>(&tally));
+    }
+    return tally.windows;
+}
