@@ -2,23 +2,13 @@
 #include <windows.h>
 #include <cstring>
 #include <string>
-#include "IFrameworkPlugin.h"
+#include "QuietPlugin.h"
 
 // A WiMAX sub-plug-in whose GetPluginInfo writes a chosen text and answers
 // a chosen result; it records how it was asked.
-class FakeWiMaxPlugin : public IFrameworkPlugin {
+class FakeWiMaxPlugin : public QuietPlugin {
 public:
     FakeWiMaxPlugin(std::string text, bool answer) : m_text(std::move(text)), m_answer(answer) {}
-
-    bool Initialize(CFrameworkAccess*, UINT*) override { return true; }
-    CWnd* Create(CFrameworkAccess*, UINT*) override { return nullptr; }
-    void Notify(void*) override {}
-    bool QueryFlagA() override { return false; }
-    bool Shutdown(CFrameworkAccess*, UINT) override { return true; }
-    void GetPluginName(char*, int) override {}
-    void GetPluginVersion(char*, int) override {}
-    UINT GetSupportedFramework() override { return 2; }
-    void GetNumberPair(UINT*, UINT*) override {}
 
     // Writes the text's bytes as they are, without adding a terminator, so a
     // 512-byte text fills the buffer.

@@ -3,29 +3,21 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include "AllocationCounter.h"
-#include "IFrameworkPlugin.h"
+#include "QuietPlugin.h"
 #include "TrayAccessRig.h"
 
 namespace {
 // A sub-plug-in object that notes the access objects it was started with
 // and answers the window it was given.
-class CStartedPlugin : public IFrameworkPlugin {
+class CStartedPlugin : public QuietPlugin {
 public:
     CStartedPlugin(CWnd* window, std::vector<CFrameworkAccess*>* starts) : m_window(window), m_starts(starts) {}
-    bool Initialize(CFrameworkAccess*, UINT*) override { return true; }
     CWnd* Create(CFrameworkAccess* access, UINT* out) override {
         AllocationCounter::FailAllocation(0);  // a test's failure is meant for the module, not for us
         m_starts->push_back(access);
         *out = 0xBAD;
         return m_window;
     }
-    void Notify(void*) override {}
-    bool QueryFlagA() override { return false; }
-    bool Shutdown(CFrameworkAccess*, UINT) override { return true; }
-    void GetPluginName(char*, int) override {}
-    void GetPluginVersion(char*, int) override {}
-    UINT GetSupportedFramework() override { return 2; }
-    void GetNumberPair(UINT*, UINT*) override {}
 
 private:
     CWnd* m_window;

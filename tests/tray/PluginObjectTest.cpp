@@ -12,6 +12,7 @@
 #include "PluginContext.h"
 #include "PluginObjectRig.h"
 #include "PluginSlots.h"
+#include "QuietPlugin.h"
 #include "RuvoTrayDlg.h"
 #include "RuvoTrayFwkAccess.h"
 #include "RuvoTrayFwkPlugin.h"
@@ -28,18 +29,7 @@ Events Join(std::initializer_list<Events> parts) {
 }
 
 // Takes every body that the interface has.
-class CInterfaceBodies : public IFrameworkPlugin {
-public:
-    bool Initialize(CFrameworkAccess*, UINT*) override { return false; }
-    CWnd* Create(CFrameworkAccess*, UINT*) override { return nullptr; }
-    void Notify(void*) override {}
-    bool QueryFlagA() override { return false; }
-    bool Shutdown(CFrameworkAccess*, UINT) override { return false; }
-    void GetPluginName(char*, int) override {}
-    void GetPluginVersion(char*, int) override {}
-    UINT GetSupportedFramework() override { return 0; }
-    void GetNumberPair(UINT*, UINT*) override {}
-};
+class CInterfaceBodies : public QuietPlugin {};
 
 // Slots 6, 14 and 15 are the interface's own entries; every other slot,
 // those with a body in the interface (8, 9, 13) included, is the object's.
