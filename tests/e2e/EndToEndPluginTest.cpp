@@ -144,7 +144,7 @@ TEST(EndToEndPlugin, CreateWithoutAccessObjectChangesNothing) {
     EXPECT_TRUE(run.watch.Messages().empty()) << "no sample was started";
 
     ASSERT_TRUE(run.Create());
-    EXPECT_EQ(run.host.Requests().front().command, static_cast<UINT>(FWK_CMD_PARENT_WINDOW));
+    EXPECT_EQ(run.host.Requests().front().command, 33012u);
     EXPECT_TRUE(run.End());
 }
 

@@ -54,7 +54,7 @@ TEST(EndToEnd, CreateAsTheHostSeesIt) {
                              " height=" + std::to_string(outer.bottom - outer.top) + " window=" + Handle(window);
     const std::string radio = "&Turn Wireless On/Off";
     EXPECT_TRUE(RequestsMatch(run.host.Requests(), {
-        {FWK_CMD_PARENT_WINDOW, "", OK},
+        {33012, "", OK},
         Item("", "Configure Wi&Fi", 34786),
         Item("", "Configure Wi&MAX", 36010),
         Item("", "", 0),
@@ -78,23 +78,23 @@ TEST(EndToEnd, CreateAsTheHostSeesIt) {
         Check(40113, 0),
         Check(40114, 0, FAIL),
         Default(34786),
-        {FWK_CMD_RESIZE_WINDOW, size, OK},
-        {FWK_CMD_SHOW_STATUS_BAR, "show=0", OK},
+        {33011, size, OK},
+        {33006, "show=0", OK},
         // The WiFi sample, though the registry lists it second.
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"&Connect WiFi\" position=7", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"&Connect WiFi\" text=\"Home Network\" id=34800 position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"" + radio + "\" text=\"WiFi On, 802.11&a Off\" id=34789 position=1",
+        {33023, "menu=\"\" submenu=\"&Connect WiFi\" position=7", OK},
+        {33024, "menu=\"&Connect WiFi\" text=\"Home Network\" id=34800 position=-1", OK},
+        {33024, "menu=\"" + radio + "\" text=\"WiFi On, 802.11&a Off\" id=34789 position=1",
          OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi &Diagnostics\" id=34827 position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"&Manage Profiles...\" id=34792 position=-1", OK},
-        {FWK_CMD_SET_TRAY_ICON, IconField(::LoadIconA(nullptr, IDI_INFORMATION)), OK},
-        {FWK_CMD_SET_TRAY_TEXT, "tooltip=\"WiFi: radio off\"", OK},
+        {33024, "menu=\"\" text=\"WiFi &Diagnostics\" id=34827 position=-1", OK},
+        {33024, "menu=\"\" text=\"&Manage Profiles...\" id=34792 position=-1", OK},
+        {33017, IconField(::LoadIconA(nullptr, IDI_INFORMATION)), OK},
+        {33018, "tooltip=\"WiFi: radio off\"", OK},
         // The WiMAX sample: not the tray owner while the WiFi radio is shown.
-        {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Connect WiMA&X\" position=8", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Connect WiMA&X\" text=\"Home Operator\" id=36120 position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Connect WiMA&X\" text=\"Disconnect WiMAX\" id=36104 position=-1", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=36103 text=\"&Activate WiMAX\"", OK},
-        {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiMAX &Network Info\" id=36110 position=8", OK},
+        {33023, "menu=\"\" submenu=\"Connect WiMA&X\" position=8", OK},
+        {33024, "menu=\"Connect WiMA&X\" text=\"Home Operator\" id=36120 position=-1", OK},
+        {33024, "menu=\"Connect WiMA&X\" text=\"Disconnect WiMAX\" id=36104 position=-1", OK},
+        {33016, "id=36103 text=\"&Activate WiMAX\"", OK},
+        {33024, "menu=\"\" text=\"WiMAX &Network Info\" id=36110 position=8", OK},
     }));
     EXPECT_TRUE(run.End());
 }
@@ -214,8 +214,8 @@ TEST(EndToEnd, ActiveRadioChangeRefreshesTheTray) {
         Check(40112, 0),
         Check(40113, 0),
         Check(40114, 0),
-        {FWK_CMD_SET_TRAY_TEXT, "tooltip=\"WiMAX: radio on\"", OK},
-        {FWK_CMD_SET_TRAY_ICON, IconField(::LoadIconA(nullptr, IDI_WARNING)), OK},
+        {33018, "tooltip=\"WiMAX: radio on\"", OK},
+        {33017, IconField(::LoadIconA(nullptr, IDI_WARNING)), OK},
         Default(36010),
     }));
     EXPECT_TRUE(run.End());

@@ -65,7 +65,7 @@ const std::vector<TextArgument>& TextArguments() {
 
 void KeepBalloonTexts(RecordingWindow& window) {
     window.SetAnswer([](CFrameworkAccess&, UINT command, WPARAM wParam) {
-        if (command != FWK_CMD_SET_TRAY_BALLOON) return;
+        if (command != 33019) return;
         auto* record = reinterpret_cast<CBalloonDataObject*>(wParam);
         std::memcpy(g_balloonText1, record->m_data.text1, sizeof g_balloonText1);
         std::memcpy(g_balloonText2, record->m_data.text2, sizeof g_balloonText2);

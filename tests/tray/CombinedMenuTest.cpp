@@ -186,7 +186,7 @@ TEST(CombinedMenu, FailedInsertionsChangeNeitherTheSequenceNorTheCounts) {
     ASSERT_TRUE(fixture.Create());
     int items = 0, failed = 0;
     for (const HostRequest& request : fixture.Host().Requests()) {
-        if (request.command != FWK_CMD_INSERT_TRAY_MENU_ITEM_4) continue;
+        if (request.command != 33024) continue;
         ++items;
         if (request.result == FAIL) ++failed;
     }
@@ -253,12 +253,12 @@ TEST_P(CombinedMenuRemoval, OnACombinedAdapterBothRadiosOnGoes) {
 INSTANTIATE_TEST_SUITE_P(
     Adapters, CombinedMenuRemoval,
     testing::Values(
-        RemovalCase{"combined adapter", true, 5, 1, {{FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=40110", OK}}, 4, false},
-        RemovalCase{"the count the sub-plug-ins left", true, 7, 1, {{FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=40110", OK}},
+        RemovalCase{"combined adapter", true, 5, 1, {{33027, "id=40110", OK}}, 4, false},
+        RemovalCase{"the count the sub-plug-ins left", true, 7, 1, {{33027, "id=40110", OK}},
                     6, false},
         RemovalCase{"whatever the host answered", true, 5, 2,
-                    {{FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=40110", OK},
-                     {FWK_CMD_DELETE_TRAY_MENU_ITEM_1, "id=40110", FAIL}},
+                    {{33027, "id=40110", OK},
+                     {33027, "id=40110", FAIL}},
                     3, false},
         RemovalCase{"separate adapters", false, 5, 1, {}, 5, true}));
 

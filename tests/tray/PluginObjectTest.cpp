@@ -180,7 +180,7 @@ TEST(PluginObject, TrayWindowThatCannotBeCreated) {
     ASSERT_NE(object.m_pCoexistence, nullptr);
     EXPECT_EQ(object.m_pCoexistence->m_pNotifyWnd, nullptr);
     ASSERT_EQ(host.Requests().size(), 1u);
-    EXPECT_EQ(host.Requests()[0].command, static_cast<UINT>(FWK_CMD_PARENT_WINDOW));
+    EXPECT_EQ(host.Requests()[0].command, 33012u);
     EXPECT_TRUE(sd::Events().empty()) << "no sub-plug-in started";
     EXPECT_EQ(ThreadWindowCount(), windows);
 

@@ -16,21 +16,21 @@ constexpr FrameworkResult OK = FWK_S_SUCCESS;
 constexpr FrameworkResult FAIL = FWK_E_FAIL;
 
 inline ExpectedRequest Check(UINT id, int check, FrameworkResult result = OK) {
-    return {FWK_CMD_CHECK_TRAY_MENU_ITEM, "id=" + std::to_string(id) + " check=" + std::to_string(check), result};
+    return {33039, "id=" + std::to_string(id) + " check=" + std::to_string(check), result};
 }
 
 inline ExpectedRequest Default(UINT id, FrameworkResult result = OK) {
-    return {FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, "id=" + std::to_string(id), result};
+    return {33045, "id=" + std::to_string(id), result};
 }
 
 // An item appended to a menu ("" for the top level) and a submenu appended
 // to the top level, as the combined menu inserts them.
 inline ExpectedRequest Item(const char* menu, const char* text, UINT id) {
-    return {FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
+    return {33024,
             std::string("menu=\"") + menu + "\" text=\"" + text + "\" id=" + std::to_string(id) + " position=-1", OK};
 }
 inline ExpectedRequest SubMenu(const char* name) {
-    return {FWK_CMD_INSERT_TRAY_SUB_MENU, std::string("menu=\"\" submenu=\"") + name + "\" position=-1", OK};
+    return {33023, std::string("menu=\"\" submenu=\"") + name + "\" position=-1", OK};
 }
 
 // An icon as the host stand-in formats it: "icon=0x...".

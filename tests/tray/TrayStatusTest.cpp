@@ -27,8 +27,8 @@ std::vector<ExpectedRequest> Checks(int automatic, int wiFi, int wiMax, int pan,
 }
 // The shown sub-plug-in's tooltip and icon, then the default item.
 std::vector<ExpectedRequest> Shows(UINT kind, UINT defaultItem) {
-    return {{FWK_CMD_SET_TRAY_TEXT, "tooltip=\"" + TooltipOf(kind) + "\"", OK},
-            {FWK_CMD_SET_TRAY_ICON, IconField(IconOf(kind)), OK},
+    return {{33018, "tooltip=\"" + TooltipOf(kind) + "\"", OK},
+            {33017, IconField(IconOf(kind)), OK},
             Default(defaultItem)};
 }
 

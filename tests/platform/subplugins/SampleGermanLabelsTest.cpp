@@ -22,24 +22,24 @@ struct GermanSample {
 const GermanSample kSamples[] = {
     {"TalvexTray.dll",
      {
-         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Mit &Profil verbinden\" position=0", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Mit &Profil verbinden\" text=\"Heimnetz\" id=34800 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi ein, 802.11&a aus\" id=34789 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiFi-&Diagnose\" id=34827 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Profile &verwalten...\" id=34792 position=-1", OK},
+         {33023, "menu=\"\" submenu=\"Mit &Profil verbinden\" position=0", OK},
+         {33024, "menu=\"Mit &Profil verbinden\" text=\"Heimnetz\" id=34800 position=-1", OK},
+         {33024, "menu=\"\" text=\"WiFi ein, 802.11&a aus\" id=34789 position=-1", OK},
+         {33024, "menu=\"\" text=\"WiFi-&Diagnose\" id=34827 position=-1", OK},
+         {33024, "menu=\"\" text=\"Profile &verwalten...\" id=34792 position=-1", OK},
      }},
     {"WiMAXTray.dll",
      {
-         {FWK_CMD_INSERT_TRAY_SUB_MENU, "menu=\"\" submenu=\"Verbinden\" position=0", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Verbinden\" text=\"Heimanbieter\" id=36120 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"Verbinden\" text=\"Trennen\" id=36104 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_2, "id=36103 text=\"Aktivieren\"", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"WiMAX-&Netzinfo\" id=36110 position=0", OK},
+         {33023, "menu=\"\" submenu=\"Verbinden\" position=0", OK},
+         {33024, "menu=\"Verbinden\" text=\"Heimanbieter\" id=36120 position=-1", OK},
+         {33024, "menu=\"Verbinden\" text=\"Trennen\" id=36104 position=-1", OK},
+         {33016, "id=36103 text=\"Aktivieren\"", OK},
+         {33024, "menu=\"\" text=\"WiMAX-&Netzinfo\" id=36110 position=0", OK},
      }},
     {"PANTray.dll",
      {
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"Ostrel-&Verbindungen...\" id=38020 position=-1", OK},
-         {FWK_CMD_INSERT_TRAY_MENU_ITEM_4, "menu=\"\" text=\"&Koppeln...\" id=38021 position=-1", OK},
+         {33024, "menu=\"\" text=\"Ostrel-&Verbindungen...\" id=38020 position=-1", OK},
+         {33024, "menu=\"\" text=\"&Koppeln...\" id=38021 position=-1", OK},
      }},
 };
 
