@@ -55,12 +55,9 @@ LRESULT CProbeWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 CombinedTray::CombinedTray(const char* resources, const CHostFramework::AccessMaker& makeAccess)
-    : m_resources(::LoadLibraryExA(resources, nullptr, LOAD_LIBRARY_AS_DATAFILE)),
-      m_previousResources(AfxGetResourceHandle()),
-      m_host(makeAccess) {
+    : m_resources(resources), m_host(makeAccess) {
     IsolatedRegistry::Instance().Clear();
-    EXPECT_NE(m_resources, nullptr) << resources << " beside the test";
-    if (m_resources != nullptr) AfxSetResourceHandle(m_resources);
+    EXPECT_TRUE(m_resources.Loaded()) << resources << " beside the test";
     // The plug-in object's wrapper of the host's parent window.
     m_parent.Attach(m_host.Window());
     g_current = this;
@@ -75,8 +72,6 @@ CombinedTray::~CombinedTray() {
     m_probes.clear();
     m_parent.Detach();
     g_current = nullptr;
-    AfxSetResourceHandle(m_previousResources);
-    if (m_resources != nullptr) ::FreeLibrary(m_resources);
 }
 
 void CombinedTray::ReleasePlugins() {

@@ -15,6 +15,7 @@
 #include "CWnd.h"
 #include "Coexistence.h"
 #include "HostFramework.h"
+#include "ModuleResources.h"
 #include "PluginContext.h"
 #include "RuvoTrayDlg.h"
 
@@ -104,8 +105,7 @@ private:
     static void Observe(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void ReleasePlugins();
 
-    HMODULE m_resources;
-    HINSTANCE m_previousResources;
+    ModuleResources m_resources;  // first in, last out: the module's strings and template
     CHostFramework m_host;
     CWnd m_parent;
     CArray<CPluginContext*, CPluginContext*> m_plugins;
