@@ -69,7 +69,6 @@ CString LoadedString(UINT id) {
     return text;
 }
 
-
 // No exception may go back to the sub-plug-in: running out of memory while
 // the temporary texts are built fails the request. Every operation builds
 // all its texts before it changes a count or sends anything.
