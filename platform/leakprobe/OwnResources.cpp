@@ -27,6 +27,14 @@ BOOL CALLBACK CountTree(HWND window, LPARAM tally) {
     ::EnumChildWindows(window, CountIfOwn, tally);
     return TRUE;
 }
+
+// The parent of every message-only window. Its children are listed in one
+// go: a walk from one to the next by FindWindowEx ends early when another
+// process destroys the window it stands on.
+HWND MessageOnlyRoot() {
+    const HWND any = ::FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return any != nullptr ? ::GetAncestor(any, GA_PARENT) : nullptr;
+}
 }  // namespace
 
 long long CommittedPrivateBytes() {
@@ -51,9 +59,6 @@ long long OwnMenus() {
 long long OwnWindows() {
     WindowTally tally{::GetCurrentProcessId(), 0};
     ::EnumWindows(CountTree, reinterpret_cast<LPARAM>(&tally));
-    for (HWND window = ::FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
-         window = ::FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
-        CountTree(window, reinterpret_cast<LPARAM>(&tally));
-    }
+    if (const HWND root = MessageOnlyRoot()) ::EnumChildWindows(root, CountIfOwn, reinterpret_cast<LPARAM>(&tally));
     return tally.windows;
 }
