@@ -4,23 +4,20 @@
 #pragma once
 #include <string>
 #include "SampleInstallation.h"
-#include "ScratchClaim.h"
+#include "ScratchFolder.h"
 
 class TestInstallation {
 public:
     // Throws std::runtime_error when the installation cannot be laid out.
     explicit TestInstallation(const SampleInstallationChoice& choice);
-    // Removes the folder: nothing in it may still be loaded.
-    ~TestInstallation();
     TestInstallation(const TestInstallation&) = delete;
     TestInstallation& operator=(const TestInstallation&) = delete;
 
     // "CommonDir", ending in '\'.
-    const std::string& CommonDir() const { return m_commonDir; }
+    const std::string& CommonDir() const { return m_folder.Path(); }
     // Where the sample of that kind is installed.
     std::string SamplePath(PluginType kind) const;
 
 private:
-    ScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
-    std::string m_commonDir;
+    CScratchFolder m_folder{"ruvo-e2e"};
 };

@@ -89,14 +89,18 @@ protected:
 };
 }  // namespace
 
+// This program's common program files folder is a scratch folder of its own.
 TEST(CommonFolderPath, IsTheMakersFolderUnderCommonProgramFiles) {
+    const std::string commonFiles = IsolatedRegistry::Instance().CommonFilesFolder();
     char folder[MAX_PATH] = {};
     ASSERT_TRUE(GetCommonFolder(folder, sizeof folder, true));
-    EXPECT_STREQ("C:\\Program Files\\Common Files\\Kovra\\Cordavel\\", folder);
+    EXPECT_EQ(commonFiles + "Kovra\\Cordavel\\", folder);
+    const std::string withoutBackslash = commonFiles + "Kovra\\Cordavel";
     ASSERT_TRUE(GetCommonFolder(folder, sizeof folder, false));
-    EXPECT_STREQ("C:\\Program Files\\Common Files\\Kovra\\Cordavel", folder);
-    EXPECT_FALSE(GetCommonFolder(folder, 44, false)) << "one byte short";
-    EXPECT_TRUE(GetCommonFolder(folder, 45, false));
+    EXPECT_EQ(withoutBackslash, folder);
+    const size_t fits = withoutBackslash.size() + 1;
+    EXPECT_FALSE(GetCommonFolder(folder, fits - 1, false)) << "one byte short";
+    EXPECT_TRUE(GetCommonFolder(folder, fits, false));
 }
 
 TEST_F(CommonDlls, FlagsSelectTheLibrariesLoadedInTheirOrder) {
@@ -149,7 +153,7 @@ TEST_F(CommonDlls, FreeingFindsALibraryByItsBareName) {
 
 TEST(CommonDllDirectory, IsTheCommonFolderWithoutTrailingBackslash) {
     SetDllDirectoryToCommonFolder();
-    EXPECT_EQ("C:\\Program Files\\Common Files\\Kovra\\Cordavel", DllDirectory());
+    EXPECT_EQ(IsolatedRegistry::Instance().CommonFilesFolder() + "Kovra\\Cordavel", DllDirectory());
     SetDllDirectoryA(nullptr);
 }
 

@@ -56,6 +56,8 @@ protected:
 }  // namespace
 
 TEST_F(ModuleStartup, LoadsTheRegistryLibraryFromTheCommonFolderThenTheLanguageLibrary) {
+    ASSERT_EQ(IsolatedRegistry::Instance().CommonFilesFolder() + "Kovra\\Cordavel\\", m_common.Root())
+        << "this program's own common folder";
     ASSERT_TRUE(m_common.Place(BuiltLibrary("Halvorn.dll"), "Halvorn.dll"));
     InstallLanguageAndBinFolder();
     Start();

@@ -33,6 +33,24 @@ void MakeFolders(const std::string& folder) {
     }
 }
 
+void RemoveFolder(const std::string& folder) {
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                RemoveFolder(folder + name + "\\");
+            } else {
+                ::DeleteFileA((folder + name).c_str());
+            }
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+
 std::string InstallFile(const std::string& builtFolder, const std::string& file, const std::string& folder) {
     MakeFolders(folder);
     const std::string source = WithoutTrailingSeparator(builtFolder) + "\\" + file;

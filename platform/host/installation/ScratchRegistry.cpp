@@ -10,6 +10,9 @@ HKEY CreateScratchKey(const std::string& path) {
     }
     return key;
 }
+
+// Where the shell finds the common program files folder.
+const char kWindowsVersionKey[] = "Software\\Microsoft\\Windows\\CurrentVersion";
 }  // namespace
 
 CScratchRegistry::CScratchRegistry(const char* owner) : m_claim("registry") {
@@ -20,6 +23,7 @@ CScratchRegistry::CScratchRegistry(const char* owner) : m_claim("registry") {
     m_user = CreateScratchKey(m_root + "\\HKCU");
     ::RegOverridePredefKey(HKEY_LOCAL_MACHINE, m_machine);
     ::RegOverridePredefKey(HKEY_CURRENT_USER, m_user);
+    NameCommonFilesFolder();
 }
 
 CScratchRegistry::~CScratchRegistry() {
@@ -33,4 +37,14 @@ CScratchRegistry::~CScratchRegistry() {
 void CScratchRegistry::Clear() {
     ::RegDeleteTreeA(m_machine, nullptr);
     ::RegDeleteTreeA(m_user, nullptr);
+    NameCommonFilesFolder();
+}
+
+void CScratchRegistry::NameCommonFilesFolder() {
+    const std::string& path = m_commonFiles.Path();
+    const std::string folder = path.substr(0, path.size() - 1);
+    if (::RegSetKeyValueA(m_machine, kWindowsVersionKey, "CommonFilesDir", REG_SZ, folder.c_str(),
+                          static_cast<DWORD>(folder.size() + 1)) != ERROR_SUCCESS) {
+        throw std::runtime_error("cannot name the scratch common program files folder " + folder);
+    }
 }

@@ -4,21 +4,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shlobj.h>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include "InstalledFile.h"
 #include "IsolatedRegistry.h"
 #include "SampleInstallation.h"
-#include "ScratchClaim.h"
+#include "ScratchFolder.h"
 
 namespace {
-std::string TempFolder() {
-    char temp[MAX_PATH] = {};
-    ::GetTempPathA(MAX_PATH, temp);
-    return temp;
-}
-
 std::string ReadText(const std::string& key, const char* name) {
     char text[MAX_PATH] = {};
     DWORD size = sizeof text;
@@ -62,14 +55,9 @@ bool SameContent(const std::string& first, const std::string& second) {
 class SampleInstallationLayout : public testing::Test {
 protected:
     void SetUp() override { IsolatedRegistry::Instance().Clear(); }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(m_commonDir, error);
-    }
 
-    // Claimed: other test programs sweep away unclaimed scratch folders.
-    const ScratchClaim m_claim{"ruvo-installation-test"};
-    const std::string m_commonDir = TempFolder() + m_claim.Name() + "\\";
+    const CScratchFolder m_folder{"ruvo-installation-test"};
+    const std::string m_commonDir = m_folder.Path();
     const std::string m_built = ProgramFolder();
 };
 
