@@ -3,7 +3,11 @@
 #include "CWnd.h"
 
 // A dialog window made from a dialog template of the current resource
-// module. Slot after CWnd's: 14 OnInitDialog.
+// module. Slots after CWnd's: 14 OnInitDialog, 15 OnOK, 16 OnCancel.
+//
+// Its map takes the commands IDOK (1) and IDCANCEL (2), so a window that
+// routes what its map leaves on to other windows never passes these on.
+// The dialog manager turns Escape and WM_CLOSE into IDCANCEL.
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -23,9 +27,20 @@ public:
     // Dialog keyboard handling (IsDialogMessage) of keyboard and mouse input.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // A modeless dialog is only hidden: the window and its object stay, and
+    // DestroyWindow still ends them.
+    void EndDialog(int nResult);
+
 protected:
+    // IDOK: the controls to the members, then EndDialog(IDOK).
+    virtual void OnOK();
+    // IDCANCEL: EndDialog(IDCANCEL); the members keep their values.
+    virtual void OnCancel();
+
     LPCSTR m_lpszTemplateName;  // borrowed: a resource name or id
     CWnd* m_pParentWnd;         // borrowed
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // The dialog procedure of every dialog the library creates. The window is

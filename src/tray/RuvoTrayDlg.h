@@ -22,7 +22,8 @@ public:
     CRuvoTrayDlg(CWnd* pParent, PluginList* plugins);
     ~CRuvoTrayDlg() override;
 
-    // This window's map first; then every command but an update query is
+    // This window's map and the dialog's behind it (which ends the dialog on
+    // IDOK and IDCANCEL) first; then every command but an update query is
     // offered to the sub-plug-in windows.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

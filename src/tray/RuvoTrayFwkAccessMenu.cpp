@@ -82,8 +82,6 @@ FrameworkResult NoThrow(Body body) {
 }
 }  // namespace
 
-// NULL is the empty text, 1 to 0xFFFF a string of the module's own table
-// (CString loads it), anything else a text to copy.
 // Only the top level may be named as a parent: NULL or the empty text. A
 // value in the range of string ids is refused without being read.
 bool CRuvoTrayFwkAccess::IsTopLevel(const char* parent) {
@@ -91,6 +89,9 @@ bool CRuvoTrayFwkAccess::IsTopLevel(const char* parent) {
     return !IsStringId(parent) && parent[0] == '\0';
 }
 
+// NULL is the empty text, 1 to 0xFFFF a string id that CString loads from
+// the current resource module (the language module when one is loaded),
+// anything else a text to copy.
 CString CRuvoTrayFwkAccess::Label(const char* argument, bool combined) {
     CString text(argument);
     if (combined && !text.IsEmpty()) TranslateMenuText(text);

@@ -367,6 +367,47 @@ TEST(TrayWindowCommand, AnUnhandledPickIsOfferedToEachSampleInTurn) {
     EXPECT_EQ(fixture.Send(WM_COMMAND, 34786), 0) << "nobody handled it";
 }
 
+// What the dialog base takes before any forwarding: the commands 1 and 2,
+// and WM_CLOSE, which the dialog manager posts on as command 2.
+struct DialogEndCase {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+};
+
+void PrintTo(const DialogEndCase& c, std::ostream* out) { *out << c.what; }
+
+class TrayWindowDialogEnd : public testing::TestWithParam<DialogEndCase> {};
+
+TEST_P(TrayWindowDialogEnd, ReachesNoSubPlugInAndTheTrayKeepsWorking) {
+    const DialogEndCase& c = GetParam();
+    CombinedTray fixture;
+    fixture.AddSample("TalvexTray.dll", "WiFi");
+    fixture.AddSample("WiMAXTray.dll", "WiMAX");
+    fixture.AddProbe(PAN, "PAN");
+    ASSERT_TRUE(fixture.Create());
+
+    fixture.Send(c.message, c.wParam);
+    PumpMessages();
+    EXPECT_EQ(fixture.Log(), Relays{});
+    ASSERT_TRUE(::IsWindow(fixture.Window()));
+
+    // A display-mode pick is still the tray's own.
+    fixture.Host().ClearRequests();
+    ASSERT_TRUE(fixture.Host().PickTrayMenuItem(40112));
+    DWORD stored = 99;
+    ASSERT_TRUE(ReadUserChoice("ShowTrayStatus", &stored));
+    EXPECT_EQ(stored, 1u);
+    EXPECT_EQ(fixture.Coexistence().GetShowTrayStatus(), 1u);
+    EXPECT_TRUE(RequestsMatch(fixture.Host().Requests(),
+                              {Check(40115, 0), Check(40112, 1), Check(40113, 0), Check(40114, 0), Default(34786)}));
+    EXPECT_EQ(fixture.Log(), Relays{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, TrayWindowDialogEnd,
+                         testing::Values(DialogEndCase{"close", 0x0010, 0}, DialogEndCase{"OK", 0x0111, 1},
+                                         DialogEndCase{"cancel", 0x0111, 2}));
+
 // The combined radio commands over a list of samples; a name with "-" is a
 // context of that kind without a window.
 struct RadioCase {

@@ -2,6 +2,7 @@
 #include <string>
 #include "CDataExchange.h"
 #include "CDialog.h"
+#include "MessagePump.h"
 #include "ResourceLibrary.h"
 #include "TestResourceIds.h"
 #include "TestWindows.h"
@@ -25,6 +26,17 @@ public:
         ++m_exchanges;
         m_lastExchangeSaved = pDX->m_bSaveAndValidate;
     }
+};
+
+// Takes IDOK and IDCANCEL itself, keeping the window on screen.
+class CKeptDialog : public CTestDialog {
+public:
+    int m_oks = 0;
+    int m_cancels = 0;
+
+protected:
+    void OnOK() override { ++m_oks; }
+    void OnCancel() override { ++m_cancels; }
 };
 
 std::string Caption(HWND hWnd) {
@@ -111,4 +123,58 @@ TEST(ModelessDialog, PreTranslateMessageGivesInputForTheDialogToDialogHandling) 
     ::DestroyWindow(stranger);
     dialog.DestroyWindow();
 }
+
+// What ends a dialog: the commands 1 and 2, and WM_CLOSE, which the dialog
+// manager posts on as command 2.
+struct EndCase {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+    bool savesData;  // the controls went to the members
+    int oks, cancels;  // what a dialog with its own handlers saw
+};
+
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.what; }
+
+class ModelessDialogEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(ModelessDialogEnd, HidesTheWindowAndKeepsIt) {
+    const EndCase& c = GetParam();
+    CTestDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_DIALOG, nullptr));
+    const HWND hWnd = dialog.m_hWnd;
+    ::ShowWindow(hWnd, SW_SHOWNA);
+    ASSERT_TRUE(::IsWindowVisible(hWnd));
+    dialog.m_exchanges = 0;
+
+    ::SendMessageA(hWnd, c.message, c.wParam, 0);
+    PumpMessages();
+    EXPECT_FALSE(::IsWindowVisible(hWnd)) << "ended";
+    EXPECT_TRUE(::IsWindow(hWnd)) << "a modeless dialog is not destroyed";
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), &dialog);
+    EXPECT_EQ(dialog.m_exchanges, c.savesData ? 1 : 0);
+    if (c.savesData) EXPECT_TRUE(dialog.m_lastExchangeSaved);
+    EXPECT_TRUE(dialog.DestroyWindow());
+}
+
+TEST_P(ModelessDialogEnd, ADerivedHandlerRunsInsteadOfTheBase) {
+    const EndCase& c = GetParam();
+    CKeptDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_DIALOG, nullptr));
+    ::ShowWindow(dialog.m_hWnd, SW_SHOWNA);
+    dialog.m_exchanges = 0;
+
+    ::SendMessageA(dialog.m_hWnd, c.message, c.wParam, 0);
+    PumpMessages();
+    EXPECT_EQ(dialog.m_oks, c.oks);
+    EXPECT_EQ(dialog.m_cancels, c.cancels);
+    EXPECT_TRUE(::IsWindowVisible(dialog.m_hWnd)) << "the base did not end it";
+    EXPECT_EQ(dialog.m_exchanges, 0);
+    dialog.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ModelessDialogEnd,
+                         testing::Values(EndCase{"OK", 0x0111, 1, true, 1, 0},
+                                         EndCase{"Cancel", 0x0111, 2, false, 0, 1},
+                                         EndCase{"Close", 0x0010, 0, false, 0, 1}));
 }  // namespace

@@ -16,6 +16,8 @@ public:
 
     int m_commands = 0;
     int m_initDialogCalls = 0;
+    int m_oks = 0;
+    int m_cancels = 0;
     CDataExchange* m_lastExchange = nullptr;
 
     BOOL OnInitDialog() override {
@@ -26,6 +28,8 @@ public:
 
 protected:
     void OnSlotCommand() { ++m_commands; }
+    void OnOK() override { ++m_oks; }
+    void OnCancel() override { ++m_cancels; }
 
     DECLARE_MESSAGE_MAP()
 };
@@ -44,6 +48,7 @@ typedef LRESULT (*WindowProcFn)(void*, UINT, WPARAM, LPARAM);
 typedef BOOL (*OnWndMsgFn)(void*, UINT, WPARAM, LPARAM, LRESULT*);
 typedef LRESULT (*DefWindowProcFn)(void*, UINT, WPARAM, LPARAM);
 typedef BOOL (*OnInitDialogFn)(void*);
+typedef void (*OnEndFn)(void*);
 
 struct SlotRow {
     int slot;
@@ -109,6 +114,18 @@ TEST(WindowTable, SlotsAndWindowHandleSitWhereModulesBuiltApartLookForThem) {
              const int before = d.m_initDialogCalls;
              EXPECT_TRUE(reinterpret_cast<OnInitDialogFn>(fn)(&d));
              EXPECT_EQ(d.m_initDialogCalls, before + 1);
+         }},
+        {15, "OnOK",
+         [](CSlotDialog& d, void* fn) {
+             reinterpret_cast<OnEndFn>(fn)(&d);
+             EXPECT_EQ(d.m_oks, 1);
+             EXPECT_EQ(d.m_cancels, 0);
+         }},
+        {16, "OnCancel",
+         [](CSlotDialog& d, void* fn) {
+             reinterpret_cast<OnEndFn>(fn)(&d);
+             EXPECT_EQ(d.m_oks, 1);
+             EXPECT_EQ(d.m_cancels, 1);
          }},
         {7, "DestroyWindow",
          [](CSlotDialog& d, void* fn) {
