@@ -37,7 +37,7 @@ struct VersionCase {
     const char* name;
     DWORD platform, major, minor, build;
     int passing;  // the flags that give TRUE
-    bool native64Bit = true;
+    bool native64Bit = true;  // false for the rows of a 32-bit system
 };
 
 const VersionCase kVersions[] = {
