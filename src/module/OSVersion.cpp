@@ -15,6 +15,10 @@ COSVersion::COSVersion() : m_osvi() {
 COSVersion::COSVersion(const OSVERSIONINFOA& version) : m_osvi(version) {}
 
 BOOL COSVersion::IsOS(int flag) const {
+    return IsOS(flag, &IsNative64Bit);
+}
+
+BOOL COSVersion::IsOS(int flag, WordSizeTest isNative64Bit) const {
     const DWORD major = m_osvi.dwMajorVersion;
     const DWORD minor = m_osvi.dwMinorVersion;
     const DWORD build = m_osvi.dwBuildNumber;
@@ -46,11 +50,11 @@ BOOL COSVersion::IsOS(int flag) const {
     case 0x1000:  // 6.x
         return nt && major == 6;
     case 0x2000:  // 64-bit Windows Vista
-        return nt && major == 6 && minor == 0 && IsNative64Bit();
+        return nt && major == 6 && minor == 0 && isNative64Bit();
     case 0x4000:  // Windows Vista and later
         return nt && major >= 6;
     case 0x8000:  // 64-bit Windows Vista and later
-        return nt && major >= 6 && IsNative64Bit();
+        return nt && major >= 6 && isNative64Bit();
     case 0x10000:  // Windows 7
         return major == 6 && minor == 1 && build >= 7000;
     case 0x40000:  // Windows 7 and later 6.x

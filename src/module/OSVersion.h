@@ -14,8 +14,13 @@ public:
     static BOOL IsStarterEdition();
 
 protected:
+    typedef BOOL (*WordSizeTest)();
+
     // For versions that the running system cannot report.
     explicit COSVersion(const OSVERSIONINFOA& version);
+    // IsOS with another answer to whether the system is native 64-bit, asked
+    // only by the flags that depend on it.
+    BOOL IsOS(int flag, WordSizeTest isNative64Bit) const;
 
 private:
     OSVERSIONINFOA m_osvi;

@@ -39,8 +39,8 @@ std::string Call(const NamedOperation& operation, int size, HRESULT expected) {
     return buffer;
 }
 
-LONG SetInstalledLanguage(const void* data, DWORD size) {
-    return RegSetKeyValueA(HKEY_LOCAL_MACHINE, kCordavel, "InstalledLangShortString", REG_SZ, data, size);
+LONG SetInstalledLanguage(const void* data, DWORD size, DWORD type = REG_SZ) {
+    return RegSetKeyValueA(HKEY_LOCAL_MACHINE, kCordavel, "InstalledLangShortString", type, data, size);
 }
 }  // namespace
 
@@ -92,18 +92,38 @@ TEST_F(LangAuxiliary, InstalledLanguageIsReadAsStored) {
     EXPECT_EQ(E_POINTER, CLoadResourceDLL::GetInstalledLangShortString(nullptr, 4));
 }
 
-// A text stored without its terminator must not be handed on unterminated.
-TEST_F(LangAuxiliary, InstalledLanguageIsAlwaysTerminated) {
-    ASSERT_EQ(ERROR_SUCCESS, SetInstalledLanguage("HEBREW", 3));
-    char code[8];
-    std::memset(code, '#', sizeof code);
-    EXPECT_EQ(S_OK, CLoadResourceDLL::GetInstalledLangShortString(code, sizeof code));
-    EXPECT_STREQ("HEB", code);
-
-    ASSERT_EQ(ERROR_SUCCESS, SetInstalledLanguage("HEBREW", 6));
-    std::memset(code, '#', sizeof code);
-    EXPECT_EQ(E_FAIL, CLoadResourceDLL::GetInstalledLangShortString(code, 6)) << "fills the buffer";
-    EXPECT_EQ('\0', code[0]);
+// A text stored without its terminator must not be handed on unterminated,
+// nor terminated past the buffer. Wine refuses a text value that leaves no
+// room for a terminator ("more data") but answers a binary one whole, so only
+// the binary rows fill the buffer exactly.
+TEST_F(LangAuxiliary, InstalledLanguageIsAlwaysTerminatedWithinTheBuffer) {
+    const struct {
+        const char* stored;
+        DWORD length;
+        DWORD type;
+        unsigned size;
+        HRESULT result;
+        const char* code;
+    } cases[] = {
+        {"HEBREW", 3, REG_SZ, 8, S_OK, "HEB"},
+        {"HEBREW", 6, REG_SZ, 6, E_FAIL, ""},
+        {"HEBREW", 3, REG_BINARY, 8, S_OK, "HEB"},
+        {"FRA", 4, REG_BINARY, 4, S_OK, "FRA"},
+        {"HEBR", 4, REG_BINARY, 4, E_FAIL, ""},
+        {"HEBREW", 6, REG_BINARY, 6, E_FAIL, ""},
+        {"HEBREW", 7, REG_BINARY, 6, E_FAIL, ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(ERROR_SUCCESS, SetInstalledLanguage(c.stored, c.length, c.type));
+        char code[9];
+        std::memset(code, '#', sizeof code);
+        const std::string row = std::string(c.stored) + ", " + std::to_string(c.length) +
+                                (c.type == REG_SZ ? " bytes as text" : " bytes as binary") + ", size " +
+                                std::to_string(c.size);
+        EXPECT_EQ(c.result, CLoadResourceDLL::GetInstalledLangShortString(code, c.size)) << row;
+        EXPECT_STREQ(c.code, code) << row;
+        EXPECT_EQ('#', code[c.size]) << row << ": the byte after the buffer";
+    }
 }
 
 class InstalledLanguageRedraw : public testing::Test {

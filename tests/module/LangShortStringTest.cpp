@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 #include "IsolatedRegistry.h"
 #include "LoadResourceDLL.h"
 #include "MachineValues.h"
 #include "OSAppLangDiffer.h"
+#include "RegistryCallRecorder.h"
 
 namespace {
 const char kDiffer[] = "OSAppLangDiffer";
@@ -79,6 +82,39 @@ TEST_F(LangRegistry, DifferIsWrittenWhenMissingOrDifferent) {
     EXPECT_EQ(1, MachineNumber(kWireless, kDiffer));
     RecordOSAppLangDiffer(0);
     EXPECT_EQ(0, MachineNumber(kWireless, kDiffer));
+}
+
+// The calls show what the registry cannot: a number already stored is not
+// written again.
+TEST_F(LangRegistry, DifferIsReadFirstAndWrittenOnlyWhenItChanges) {
+    const std::string readOpen = "OpenKey HKLM\\SOFTWARE\\Kovra\\Wireless 0x20019 ";
+    const std::string writeOpen = "OpenKey HKLM\\SOFTWARE\\Kovra\\Wireless 0x20006 ";
+    const struct {
+        const char* name;
+        bool key;
+        std::optional<DWORD> stored;
+        long differ;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"1 stored", true, 1, 1, {readOpen + "ok", "QueryValue OSAppLangDiffer ok 1", "CloseKey"}},
+        {"0 stored", true, 0, 0, {readOpen + "ok", "QueryValue OSAppLangDiffer ok 0", "CloseKey"}},
+        {"0 stored, 1 new", true, 0, 1,
+         {readOpen + "ok", "QueryValue OSAppLangDiffer ok 0", "CloseKey", writeOpen + "ok",
+          "SetValue OSAppLangDiffer 1 ok", "CloseKey"}},
+        {"nothing stored", true, std::nullopt, 0,
+         {readOpen + "ok", "QueryValue OSAppLangDiffer fails", "CloseKey", writeOpen + "ok",
+          "SetValue OSAppLangDiffer 0 ok", "CloseKey"}},
+        {"no key", false, std::nullopt, 1, {readOpen + "fails", writeOpen + "fails", "CloseKey"}},
+    };
+    for (const auto& c : cases) {
+        IsolatedRegistry::Instance().Clear();
+        if (c.key) MakeWirelessKey();
+        if (c.stored) ASSERT_EQ(ERROR_SUCCESS, SetMachineNumber(kWireless, kDiffer, *c.stored));
+        ForgetRegistryCalls();
+        RecordOSAppLangDiffer(c.differ);
+        EXPECT_EQ(c.calls, RecordedRegistryCalls()) << c.name;
+        EXPECT_EQ(c.key ? c.differ : -1, MachineNumber(kWireless, kDiffer)) << c.name;
+    }
 }
 
 TEST_F(LangRegistry, DifferOfAnotherTypeIsReplacedByTheNumber) {

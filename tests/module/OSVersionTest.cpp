@@ -8,6 +8,7 @@ namespace {
 class RecordedVersion : public COSVersion {
 public:
     RecordedVersion(DWORD platform, DWORD major, DWORD minor, DWORD build) : COSVersion(Record(platform, major, minor, build)) {}
+    using COSVersion::IsOS;
 
 private:
     static OSVERSIONINFOA Record(DWORD platform, DWORD major, DWORD minor, DWORD build) {
@@ -24,10 +25,19 @@ private:
 const int kFlags[] = {0x1,   0x2,   0x4,    0x8,    0x20,   0x40,   0x80,   0x100,  0x200,
                       0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000, 0x10000, 0x40000};
 
+BOOL Native64Bit() {
+    return TRUE;
+}
+
+BOOL Native32Bit() {
+    return FALSE;
+}
+
 struct VersionCase {
     const char* name;
     DWORD platform, major, minor, build;
-    int passing;  // the flags that give TRUE, on a 64-bit system
+    int passing;  // the flags that give TRUE
+    bool native64Bit = true;  // false for the rows of a 32-bit system
 };
 
 const VersionCase kVersions[] = {
@@ -47,9 +57,11 @@ const VersionCase kVersions[] = {
     {"Windows XP", 2, 5, 1, 2600, 0x20 | 0x200},
     {"Windows XP x64", 2, 5, 2, 3790, 0x20 | 0x200 | 0x800},
     {"Windows Vista", 2, 6, 0, 6002, 0x200 | 0x1000 | 0x2000 | 0x4000 | 0x8000},
+    {"32-bit Windows Vista", 2, 6, 0, 6002, 0x200 | 0x1000 | 0x4000, false},
     {"6.1 build 6999", 2, 6, 1, 6999, 0x200 | 0x1000 | 0x4000 | 0x8000},
     {"Windows 7 build 7000", 2, 6, 1, 7000, 0x200 | 0x1000 | 0x4000 | 0x8000 | 0x10000 | 0x40000},
     {"Windows 7", 2, 6, 1, 7600, 0x200 | 0x1000 | 0x4000 | 0x8000 | 0x10000 | 0x40000},
+    {"32-bit Windows 7", 2, 6, 1, 7600, 0x200 | 0x1000 | 0x4000 | 0x10000 | 0x40000, false},
     {"Windows 8", 2, 6, 2, 9200, 0x200 | 0x1000 | 0x4000 | 0x8000 | 0x40000},
     {"Windows 10", 2, 10, 0, 19045, 0x200 | 0x4000 | 0x8000},
     // Compared as unsigned numbers.
@@ -59,11 +71,11 @@ const VersionCase kVersions[] = {
 }  // namespace
 
 TEST(OSVersion, EachFlagPassesItsVersionsOnly) {
-    ASSERT_TRUE(COSVersion::IsNative64Bit()) << "the rows hold for a 64-bit system";
     for (const VersionCase& version : kVersions) {
         const RecordedVersion recorded(version.platform, version.major, version.minor, version.build);
         for (int flag : kFlags)
-            EXPECT_EQ((version.passing & flag) != 0, recorded.IsOS(flag) != FALSE)
+            EXPECT_EQ((version.passing & flag) != 0,
+                      recorded.IsOS(flag, version.native64Bit ? &Native64Bit : &Native32Bit) != FALSE)
                 << version.name << ", flag " << std::hex << flag;
     }
 }
