@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <climits>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,9 +230,31 @@ private:
     std::vector<HANDLE>& m_contexts;
 };
 
+std::vector<HANDLE>* g_keyContexts = nullptr;
+
+LRESULT CALLBACK NotingKeyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && g_keyContexts != nullptr) g_keyContexts->push_back(CurrentActCtx());
+    return ::DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Hands the tray window's object a key for a child of the tray window, as
+// the host's message loop does; the tray's dialog handling passes the key to
+// the child, which notes the activation context in force.
+BOOL PreTranslateKeyForChild(CWnd* tray, HWND trayWindow, std::vector<HANDLE>& contexts) {
+    const HWND child = ::CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 0, 0, trayWindow, nullptr, nullptr, nullptr);
+    ::SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NotingKeyProcedure));
+    g_keyContexts = &contexts;
+    MSG key = {child, WM_KEYDOWN, VK_F2, 0, 0, {0, 0}};
+    const BOOL translated = CallSlot<BOOL>(tray, 10, &key);  // PreTranslateMessage
+    g_keyContexts = nullptr;
+    ::DestroyWindow(child);
+    return translated;
+}
+
 // The module's own activation context is in force while its operations run,
-// also inside the sub-plug-ins they call, and only then; the deletion
-// without Shutdown releases the sub-plug-ins in it too.
+// the tray window's pre-translation among them, also inside the sub-plug-ins
+// and windows they call, and only then; the deletion without Shutdown
+// releases the sub-plug-ins in it too.
 TEST(EndToEndPlugin, OperationsRunInTheModulesActivationContext) {
     for (bool shutdown : {true, false}) {
         SCOPED_TRACE(shutdown ? "Shutdown" : "slot 0 without Shutdown");
@@ -246,6 +269,8 @@ TEST(EndToEndPlugin, OperationsRunInTheModulesActivationContext) {
         EXPECT_EQ(CurrentActCtx(), outside);
         ASSERT_TRUE(run.Create());
         EXPECT_EQ(CurrentActCtx(), outside);
+        EXPECT_TRUE(PreTranslateKeyForChild(run.tray.WindowObject(), run.tray.Window(), contexts));
+        EXPECT_EQ(CurrentActCtx(), outside);
         if (shutdown) {
             EXPECT_TRUE(run.tray.Shutdown(run.host.Access()));
         } else {
@@ -253,11 +278,12 @@ TEST(EndToEndPlugin, OperationsRunInTheModulesActivationContext) {
         }
         EXPECT_EQ(CurrentActCtx(), outside);
 
-        // ResizeWindow, three starts, three shutdowns.
-        ASSERT_EQ(contexts.size(), 7u);
+        const char* const noted[] = {"ResizeWindow",       "WiFi WM_CREATE",  "WiMAX WM_CREATE", "PAN WM_CREATE",
+                                     "pre-translated key", "WiFi WM_DESTROY", "WiMAX WM_DESTROY", "PAN WM_DESTROY"};
+        ASSERT_EQ(contexts.size(), std::size(noted));
         EXPECT_NE(contexts[0], outside);
         EXPECT_NE(contexts[0], nullptr);
-        for (HANDLE context : contexts) EXPECT_EQ(context, contexts[0]);
+        for (size_t i = 0; i < contexts.size(); ++i) EXPECT_EQ(contexts[i], contexts[0]) << noted[i];
     }
 }
 }  // namespace

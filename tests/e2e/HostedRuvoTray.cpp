@@ -32,15 +32,23 @@ bool HostedRuvoTray::Initialize(CFrameworkAccess* access, UINT* out) {
 
 CWnd* HostedRuvoTray::Create(CFrameworkAccess* access, UINT* out) {
     CWnd* window = plugin_slots::Create(m_plugin, access, out);
-    if (window != nullptr) m_window = window->m_hWnd;
+    if (window != nullptr) {
+        m_window = window->m_hWnd;
+        m_windowObject = window;
+    }
     return window;
 }
 
-bool HostedRuvoTray::Shutdown(CFrameworkAccess* access) { return plugin_slots::Shutdown(m_plugin, access); }
+// Shutdown and slot 0 both delete the window object.
+bool HostedRuvoTray::Shutdown(CFrameworkAccess* access) {
+    m_windowObject = nullptr;
+    return plugin_slots::Shutdown(m_plugin, access);
+}
 
 void HostedRuvoTray::Delete() {
     plugin_slots::Delete(m_plugin);
     m_plugin = nullptr;
+    m_windowObject = nullptr;
 }
 
 bool HostedRuvoTray::Free() {

@@ -32,9 +32,12 @@ public:
     HMODULE Library() const { return m_library; }
     // The window that Create returned, NULL before.
     HWND Window() const { return m_window; }
+    // Its window object, which the host hands the messages to pre-translate.
+    CWnd* WindowObject() const { return m_windowObject; }
 
 private:
     HMODULE m_library = nullptr;
     void* m_plugin = nullptr;
     HWND m_window = nullptr;
+    CWnd* m_windowObject = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "SampleObserver.h"
 
 namespace {
-const char kUserChoicesKey[] = "SOFTWARE\\KOVRA\\Cordavel";
 constexpr UINT kTrayTemplate = 103;
 
 // The fixture whose log the samples' observer writes to.

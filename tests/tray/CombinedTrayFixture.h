@@ -116,6 +116,7 @@ private:
     std::map<HWND, std::string> m_labels;
 };
 
-// HKEY_CURRENT_USER "SOFTWARE\KOVRA\Cordavel", where the user's tray choices live.
+// Where the user's tray choices live, under HKEY_CURRENT_USER.
+constexpr char kUserChoicesKey[] = "SOFTWARE\\KOVRA\\Cordavel";
 void SetUserChoice(const char* name, DWORD value);
 bool ReadUserChoice(const char* name, DWORD* value);

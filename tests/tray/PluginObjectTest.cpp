@@ -91,6 +91,31 @@ TEST(PluginObject, LifeAsTheSubPluginsSeeIt) {
     EXPECT_TRUE(::IsWindow(host.Window())) << "the host's window is the host's";
 }
 
+// On a combined adapter: every sub-plug-in starts on the whole radio
+// submenu, and only then is the adapter asked about and "WiFi and WiMAX &On"
+// (40110) removed from the submenu.
+TEST(PluginObject, CreateDetectsTheAdapterOnceTheSubPluginsRun) {
+    PluginObjectRig rig(3, sd::kCombinedAdapter);
+    CHostFramework host;
+    UINT out = 0;
+    ASSERT_TRUE(plugin_slots::Initialize(rig.Plugin(), host.Access(), &out));
+    sd::ClearEvents();
+
+    ASSERT_NE(plugin_slots::Create(rig.Plugin(), host.Access(), &out), nullptr);
+
+    const CRuvoTrayFwkPlugin& object = rig.Object();
+    EXPECT_EQ(sd::Events(), (Events{"talvex.dll:Create(" + Pointer(object.m_pWiFiPlugin->m_pAccess) + ")",
+                                    "talvex.dll:radio count 5",
+                                    "wimax.dll:Create(" + Pointer(object.m_pWiMaxPlugin->m_pAccess) + ")",
+                                    "wimax.dll:radio count 5",
+                                    "pan.dll:Create(" + Pointer(object.m_pPanPlugin->m_pAccess) + ")",
+                                    "pan.dll:radio count 5", "wimax.dll:GetPluginInfo(1)"}));
+    EXPECT_EQ(object.m_pCoexistence->GetRadioMenuPos(), 4u);
+    ASSERT_FALSE(host.Requests().empty());
+    EXPECT_EQ(host.Requests().back().command, 33027u);
+    EXPECT_EQ(host.Requests().back().fields, "id=40110");
+}
+
 TEST(PluginObject, ShutdownAfterInitializeAloneGivesNoAccessObject) {
     PluginObjectRig rig;
     CHostFramework host;

@@ -1,16 +1,17 @@
 // Label resolution and relabelling of the sub-plug-ins' tray menu texts,
-// under the module's English strings and under the German language module.
+// under the module's English strings, under the German language module and
+// under one that lacks some strings.
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
 #include "AllocationCounter.h"
 #include "BadTexts.h"
 #include "TrayAccessRig.h"
+#include "TrayStringModules.h"
 #include "TrayTextArguments.h"
 
 namespace {
-const char* const ENGLISH = "RuvoTray.dll";
-const char* const GERMAN = "OznyDEU.dll";
+using namespace tray_strings;
 
 const char* Id(UINT id) { return MAKEINTRESOURCEA(id); }
 
@@ -81,6 +82,13 @@ TEST(TrayMenuLabels, RelabellingIsExactAndByKind) {
         {GERMAN, 2, "Activate", "Activate"},
         {GERMAN, 3, "Verbinden", "Verbinden"},
         {GERMAN, 3, "Aktivieren", "Aktivieren"},
+        // A replaced text meets the next relabelling: "Disconnect", "Stop", "Stop WiMAX".
+        {SPARSE, 2, "Disconnect", "Stop WiMAX"},
+        // 1017 is missing: the text stays as it was.
+        {SPARSE, 2, "Connect", "Connect"},
+        // 1016 and 1027 are missing: "Join" stays, and is the text that 1027's
+        // relabelling compares with.
+        {SPARSE, 1, "Join", "Join over 11a"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.module << ", kind " << row.kind << ", " << Show(row.label));

@@ -6,10 +6,10 @@
 #include <string>
 #include "TrayAccessRig.h"
 #include "TrayMenuPositions.h"
+#include "TrayStringModules.h"
 
 namespace {
-const char* const ENGLISH = "RuvoTray.dll";
-const char* const GERMAN = "OznyDEU.dll";
+using namespace tray_strings;
 
 const char* Id(UINT id) { return MAKEINTRESOURCEA(id); }
 
@@ -46,6 +46,11 @@ TEST_F(TrayMenuRules, ConnectSubmenusGoToTheirFixedPositions) {
         {GERMAN, {1, 2}, 1, "Verbinden", 2, "menu=\"\" submenu=\"WiMA&X verbinden\" position=8"},
         {GERMAN, {1, 2}, 0, "&Connect WiFi", 2, "menu=\"\" submenu=\"&Connect WiFi\" position=2"},
         {GERMAN, {1, 2}, 1, "Connect WiMA&X", 2, "menu=\"\" submenu=\"Connect WiMA&X\" position=2"},
+        // 1016 and 1017 are missing: their names are the empty text, which a
+        // name given as a missing string is too.
+        {SPARSE, {1, 2}, 0, Id(1016), 3, "menu=\"\" submenu=\"\" position=7"},
+        {SPARSE, {1, 2}, 1, nullptr, 2, "menu=\"\" submenu=\"\" position=8"},
+        {SPARSE, {1, 2}, 1, "Connect", 2, "menu=\"\" submenu=\"Connect\" position=2"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.module << ", " << row.kinds.size() << " loaded, caller kind "
@@ -107,6 +112,8 @@ TEST_F(TrayMenuRules, InsertedItemsMoveByKindAndId) {
          "menu=\"&Connect WiFi\" text=\"&Connect WiFi\" id=700 position=-1", 5, 5, 1},
         {GERMAN, {1, 2}, 0, "x", "WiFi ein, 802.11&a aus", 34789, 5,
          "menu=\"&Drahtlos ein/aus\" text=\"WiFi ein, 802.11&a aus\" id=34789 position=1", 5, 6, 2},
+        // 1006 is missing: the submenu stays the caller's, relabelled.
+        {SPARSE, {1, 2}, 0, "Join", "x", 34789, 5, "menu=\"Join over 11a\" text=\"x\" id=34789 position=1", 5, 6, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.module << ", " << row.kinds.size() << " loaded, caller kind "
@@ -270,6 +277,9 @@ TEST_F(TrayMenuRules, OtherChecksAreForwardedUnchanged) {
          FWK_E_FAIL},
         // The submenu's name comes from the language module.
         {GERMAN, {1, 2}, false, 0, 0, 34787, {33047, "menu=\"&Drahtlos ein/aus\" firstPosition=0 lastPosition=4 checkPosition=4", FWK_E_FAIL},
+         FWK_S_SUCCESS},
+        // Without 1006 the radio check names the empty submenu.
+        {SPARSE, {1, 2}, false, 0, 0, 34787, {33047, "menu=\"\" firstPosition=0 lastPosition=4 checkPosition=4", FWK_E_FAIL},
          FWK_S_SUCCESS},
     };
     for (const auto& row : rows) {

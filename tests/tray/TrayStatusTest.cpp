@@ -2,10 +2,12 @@
 // and active radio, the user's display-mode picks, the refresh that a change
 // of the active radio brings, and the settings-changed message.
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 #include "CoexistSettingsMessage.h"
 #include "CombinedTrayFixture.h"
+#include "DeniedWrites.h"
 #include "MessagePump.h"
 #include "TrayRequests.h"
 
@@ -122,6 +124,7 @@ struct PickCase {
     DWORD storedBefore;
     DWORD stored;
     std::vector<ExpectedRequest> refresh;
+    bool storeFails = false;  // the user's key takes no writes: the choice lives in memory only
 };
 
 void PrintTo(const PickCase& c, std::ostream* out) { *out << c.what; }
@@ -135,11 +138,13 @@ TEST_P(TrayStatusPick, StoresTheUsersChoiceAndRefreshes) {
     AddShowingContexts(fixture, {WIFI, WIMAX, PAN});
     ASSERT_TRUE(fixture.Create());
     fixture.Host().ClearRequests();
+    std::optional<DeniedWrites> denied;
+    if (c.storeFails) denied.emplace(HKEY_CURRENT_USER, kUserChoicesKey);
 
     ASSERT_TRUE(fixture.Host().PickTrayMenuItem(c.item));
     DWORD stored = 99;
     ASSERT_TRUE(ReadUserChoice("ShowTrayStatus", &stored));
-    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(stored, c.storeFails ? c.storedBefore : c.stored);
     EXPECT_EQ(fixture.Coexistence().GetShowTrayStatus(), c.stored);
     EXPECT_TRUE(RequestsMatch(fixture.Host().Requests(), c.refresh));
 }
@@ -149,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PickCase{"WiFi status only", 40112, 0, 1, Join(Checks(0, 1, 0, 0), Shows(WIFI, 34786))},
                     PickCase{"WiMAX status only", 40113, 0, 2, Join(Checks(0, 0, 1, 0), Shows(WIMAX, 36010))},
                     PickCase{"Ostrel status only", 40114, 0, 3, Join(Checks(0, 0, 0, 1), Shows(PAN, 38010))},
-                    PickCase{"automatic", 40115, 2, 0, Join(Checks(1, 0, 0, 0), Shows(WIFI, 34786))}));
+                    PickCase{"automatic", 40115, 2, 0, Join(Checks(1, 0, 0, 0), Shows(WIFI, 34786))},
+                    PickCase{"WiMAX status only, not stored", 40113, 0, 2,
+                             Join(Checks(0, 0, 1, 0), Shows(WIMAX, 36010)), true}));
 
 TEST(TrayStatusSettings, TheMessageIsRegisteredByNameWhenTheModuleLoads) {
     EXPECT_GE(WM_COEXIST_SETTINGS_CHANGED, 0xC000u);

@@ -39,6 +39,20 @@ void WriteIfFits(char* buf, int size, const std::string& text) {
     if (buf != nullptr && size > static_cast<int>(text.size())) std::memcpy(buf, text.c_str(), text.size() + 1);
 }
 
+// A combined WiFi/WiMAX adapter, named by its codename.
+constexpr char kCombinedAdapterName[] = "Kovra Velquist 6250";
+
+CCoexistence* CoexistenceOf(CFrameworkAccess& access) {
+    return static_cast<CCoexistence*>(access.GetInterface(COEXISTENCE_INTERFACE_NAME, COEXISTENCE_INTERFACE_VERSION));
+}
+
+// What a sub-plug-in that starts finds of the combined menu.
+void RecordRadioCount(CFrameworkAccess* access) {
+    CCoexistence* coexistence = access != nullptr ? CoexistenceOf(*access) : nullptr;
+    Record(coexistence != nullptr ? "radio count " + std::to_string(coexistence->GetRadioMenuPos())
+                                  : std::string("no coexistence"));
+}
+
 void RecordAnswer(const char* operation, unsigned long long answer) {
     char event[96];
     std::snprintf(event, sizeof event, "request %s=0x%llx", operation, answer);
@@ -58,8 +72,7 @@ void RequestWhileShuttingDown(CFrameworkAccess& access) {
     int size = sizeof commandLine;
     RecordAnswer("GetPlginCmdlineString", access.GetPlginCmdlineString(commandLine, &size));
     RecordAnswer("ParentWindow", access.ParentWindow() != nullptr);
-    auto* coexistence = static_cast<CCoexistence*>(
-        access.GetInterface(COEXISTENCE_INTERFACE_NAME, COEXISTENCE_INTERFACE_VERSION));
+    CCoexistence* coexistence = CoexistenceOf(access);
     RecordAnswer("GetInterface", coexistence != nullptr);
     if (coexistence != nullptr) coexistence->SetRadioState(PLUGIN_TYPE_WIFI, 1);
 }
@@ -76,6 +89,7 @@ public:
     }
     CWnd* Create(CFrameworkAccess* access, UINT* out) override {
         Record("Create(" + sd::PointerText(access) + ")");
+        if (Behaviour() == sd::kCombinedAdapter) RecordRadioCount(access);
         return nullptr;
     }
     void Notify(void* data) override { Record("Notify"); }
@@ -101,6 +115,13 @@ public:
         return 2;
     }
     void GetNumberPair(UINT* first, UINT* second) override { Record("GetNumberPair"); }
+    bool GetPluginInfo(UINT infoId, char* buf, UINT* size) override {
+        if (Behaviour() != sd::kCombinedAdapter) return IFrameworkPlugin::GetPluginInfo(infoId, buf, size);
+        Record("GetPluginInfo(" + std::to_string(infoId) + ")");
+        if (infoId != 1 || buf == nullptr || size == nullptr || *size < sizeof kCombinedAdapterName) return false;
+        std::memcpy(buf, kCombinedAdapterName, sizeof kCombinedAdapterName);
+        return true;
+    }
 };
 }  // namespace
 

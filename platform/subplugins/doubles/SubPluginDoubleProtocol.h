@@ -18,6 +18,11 @@
 //                 "RequestsInShutdown": Shutdown first makes requests through
 //                 the access object it is given, each answer logged as the
 //                 event "request <operation>=<answer in hex>";
+//                 "CombinedAdapter": GetPluginInfo(1) answers the name of a
+//                 combined WiFi/WiMAX adapter, each call logged as the event
+//                 "GetPluginInfo(<id>)"; Create logs the radio submenu's item
+//                 count that the coexistence object holds then, as the event
+//                 "radio count <n>";
 //                 missing or anything else: the double behaves.
 // - Event log: value "Events" (REG_SZ) of kRootKey, one line per event,
 //   "<file name>:<event>", appended in the order things happened. Tests add
@@ -33,6 +38,7 @@ constexpr char kNullFactory[] = "NullFactory";
 constexpr char kSilentName[] = "SilentName";
 constexpr char kRefuses[] = "Refuses";
 constexpr char kRequestsInShutdown[] = "RequestsInShutdown";
+constexpr char kCombinedAdapter[] = "CombinedAdapter";
 
 inline std::string ReadText(const std::string& key, const char* value) {
     DWORD size = 0;
