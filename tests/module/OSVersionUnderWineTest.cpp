@@ -6,6 +6,7 @@
 #include <sddl.h>
 #include <string>
 #include "FileLayout.h"
+#include "ScratchClaim.h"
 
 namespace {
 struct WineVersion {
@@ -98,10 +99,13 @@ std::string Expected(unsigned passing) {
 }
 }  // namespace
 
+// The setting is the user's, for a program name: each probe's name is one
+// that no other run uses at the same time.
 TEST(OSVersionUnderWine, EachReportedVersionPassesItsFlags) {
+    const ScratchClaim names("osversion_probe");
     FileLayout probes(ScratchRoot("osversion"));
     for (const WineVersion& version : kWineVersions) {
-        const std::string program = std::string("osversion_probe_") + version.setting + ".exe";
+        const std::string program = names.Name() + "_" + version.setting + ".exe";
         ASSERT_TRUE(probes.Place(TestFolder() + "osversion_probe.exe", program));
         const ProgramVersion reported(program, version.setting);
         const ProgramRun run = RunProgram(probes.Root() + program);
