@@ -18,7 +18,7 @@ public:
     const std::vector<std::string>& PluginPaths() const { return m_plugins; }
 
 private:
-    ScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
+    CScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
     std::string m_root;
     std::vector<std::string> m_plugins;
 };

@@ -35,21 +35,21 @@ void CreateKey(const std::string& path) {
 TEST(ScratchClaim, NamesAreUniqueAndStaleOnlyOnceReleased) {
     std::string released;
     {
-        ScratchClaim first("probe");
-        ScratchClaim second("probe");
+        CScratchClaim first("probe");
+        CScratchClaim second("probe");
         EXPECT_NE(first.Name(), second.Name());
         EXPECT_EQ(0u, first.Name().rfind("probe-" + std::to_string(GetCurrentProcessId()) + "-", 0));
-        EXPECT_FALSE(ScratchClaim::IsStale(first.Name()));
+        EXPECT_FALSE(CScratchClaim::IsStale(first.Name()));
         released = first.Name();
     }
-    EXPECT_TRUE(ScratchClaim::IsStale(released));
+    EXPECT_TRUE(CScratchClaim::IsStale(released));
 }
 
 // A crashed run's folder (a name of the old kind, made of the process id
 // alone) goes; a live claim's stays, and so does a folder of another prefix.
 TEST(ScratchClaim, StaleFoldersAreRemovedLiveOnesKept) {
     const std::string temp = TempFolder();
-    ScratchClaim live("sweep");
+    CScratchClaim live("sweep");
     const std::string leftover = temp + "sweep-4242-1";
     const std::string other = temp + "unrelated-4242-1";
     for (const std::string& folder : {leftover, other, temp + live.Name()}) {
@@ -57,7 +57,7 @@ TEST(ScratchClaim, StaleFoldersAreRemovedLiveOnesKept) {
     }
     ASSERT_TRUE(CreateDirectoryA((leftover + "\\inner").c_str(), nullptr));
 
-    ScratchClaim::RemoveStaleFolders(temp, "sweep");
+    CScratchClaim::RemoveStaleFolders(temp, "sweep");
 
     EXPECT_FALSE(FolderExists(leftover));
     EXPECT_TRUE(FolderExists(temp + live.Name()));
@@ -68,11 +68,11 @@ TEST(ScratchClaim, StaleFoldersAreRemovedLiveOnesKept) {
 
 TEST(ScratchClaim, StaleKeysAreRemovedLiveOnesKept) {
     const std::string root = "Software\\RuvoTrayScratchProbe";
-    ScratchClaim live("keys");
+    CScratchClaim live("keys");
     CreateKey(root + "\\4242\\inner");
     CreateKey(root + "\\" + live.Name());
 
-    ScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, root);
+    CScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, root);
 
     EXPECT_FALSE(KeyExists(root + "\\4242"));
     EXPECT_TRUE(KeyExists(root + "\\" + live.Name()));

@@ -102,7 +102,7 @@ std::string Expected(unsigned passing) {
 // The setting is the user's, for a program name: each probe's name is one
 // that no other run uses at the same time.
 TEST(OSVersionUnderWine, EachReportedVersionPassesItsFlags) {
-    const ScratchClaim names("osversion_probe");
+    const CScratchClaim names("osversion_probe");
     FileLayout probes(ScratchRoot("osversion"));
     for (const WineVersion& version : kWineVersions) {
         const std::string program = names.Name() + "_" + version.setting + ".exe";

@@ -24,7 +24,7 @@ std::string BuiltFile(const char* fileName) {
 
 PluginInstallation::PluginInstallation() : m_claim(kFolderPrefix) {
     const std::string temp = TempFolder();
-    ScratchClaim::RemoveStaleFolders(temp, kFolderPrefix);
+    CScratchClaim::RemoveStaleFolders(temp, kFolderPrefix);
     m_root = temp + m_claim.Name();
     if (!CreateDirectoryA(m_root.c_str(), nullptr)) throw std::runtime_error("cannot create " + m_root);
     m_folders.push_back(m_root);

@@ -25,7 +25,7 @@ public:
     std::string InstallLibrary(const char* builtFile, const std::string& relativePath);
 
 private:
-    ScratchClaim m_claim;  // first in, last out: held while the folder exists
+    CScratchClaim m_claim;  // first in, last out: held while the folder exists
     std::string m_root;
     std::vector<std::string> m_files;
     std::vector<std::string> m_folders;

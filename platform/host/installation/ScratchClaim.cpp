@@ -8,7 +8,7 @@ namespace {
 std::string MutexName(const std::string& name) { return "RuvoTrayScratch-" + name; }
 }  // namespace
 
-ScratchClaim::ScratchClaim(const char* prefix) {
+CScratchClaim::CScratchClaim(const char* prefix) {
     static const ULONGLONG start = ::GetTickCount64();
     static unsigned count = 0;
     for (;;) {
@@ -28,9 +28,9 @@ ScratchClaim::ScratchClaim(const char* prefix) {
     }
 }
 
-ScratchClaim::~ScratchClaim() { ::CloseHandle(m_mutex); }
+CScratchClaim::~CScratchClaim() { ::CloseHandle(m_mutex); }
 
-bool ScratchClaim::IsStale(const std::string& name) {
+bool CScratchClaim::IsStale(const std::string& name) {
     HANDLE mutex = ::OpenMutexA(SYNCHRONIZE, FALSE, MutexName(name).c_str());
     if (mutex != nullptr) {
         ::CloseHandle(mutex);
@@ -39,7 +39,7 @@ bool ScratchClaim::IsStale(const std::string& name) {
     return ::GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
-void ScratchClaim::RemoveStaleFolders(const std::string& parent, const char* prefix) {
+void CScratchClaim::RemoveStaleFolders(const std::string& parent, const char* prefix) {
     const std::string start = std::string(prefix) + "-";
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
@@ -50,7 +50,7 @@ void ScratchClaim::RemoveStaleFolders(const std::string& parent, const char* pre
     }
 }
 
-void ScratchClaim::RemoveStaleKeys(HKEY hive, const std::string& root) {
+void CScratchClaim::RemoveStaleKeys(HKEY hive, const std::string& root) {
     HKEY key = nullptr;
     if (::RegOpenKeyExA(hive, root.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return;
     std::vector<std::string> stale;

@@ -7,13 +7,13 @@
 // scratch behind and Wine hands its id to a later process, so a name is
 // never made of the process id alone; and a scratch whose name no live
 // process claims any more is stale, free to be removed.
-class ScratchClaim {
+class CScratchClaim {
 public:
     // Claims "<prefix>-<process id>-<start tick>-<count>".
-    explicit ScratchClaim(const char* prefix);
-    ~ScratchClaim();
-    ScratchClaim(const ScratchClaim&) = delete;
-    ScratchClaim& operator=(const ScratchClaim&) = delete;
+    explicit CScratchClaim(const char* prefix);
+    ~CScratchClaim();
+    CScratchClaim(const CScratchClaim&) = delete;
+    CScratchClaim& operator=(const CScratchClaim&) = delete;
 
     const std::string& Name() const { return m_name; }
 

@@ -13,7 +13,7 @@ std::string TempFolder() {
 
 CScratchFolder::CScratchFolder(const char* prefix) : m_claim(prefix) {
     const std::string temp = TempFolder();
-    ScratchClaim::RemoveStaleFolders(temp, prefix);
+    CScratchClaim::RemoveStaleFolders(temp, prefix);
     m_path = temp + m_claim.Name() + "\\";
     if (!::CreateDirectoryA(m_path.c_str(), nullptr)) {
         throw std::runtime_error("cannot make the folder " + m_path + ": error " + std::to_string(::GetLastError()));

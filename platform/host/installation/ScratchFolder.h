@@ -18,6 +18,6 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
-    ScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
+    CScratchClaim m_claim;  // first in, last out: keeps the folder from being swept as stale
     std::string m_path;
 };

@@ -17,7 +17,7 @@ const char kWindowsVersionKey[] = "Software\\Microsoft\\Windows\\CurrentVersion"
 
 CScratchRegistry::CScratchRegistry(const char* owner) : m_claim("registry") {
     const std::string parent = std::string("Software\\") + owner;
-    ScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, parent);
+    CScratchClaim::RemoveStaleKeys(HKEY_CURRENT_USER, parent);
     m_root = parent + "\\" + m_claim.Name();
     m_machine = CreateScratchKey(m_root + "\\HKLM");
     m_user = CreateScratchKey(m_root + "\\HKCU");

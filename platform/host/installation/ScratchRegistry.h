@@ -32,7 +32,7 @@ public:
 private:
     void NameCommonFilesFolder();
 
-    ScratchClaim m_claim;  // first in, last out: held while the keys exist
+    CScratchClaim m_claim;  // first in, last out: held while the keys exist
     CScratchFolder m_commonFiles{"ruvo-common"};
     std::string m_root;
     HKEY m_machine = nullptr;
