@@ -47,6 +47,9 @@ bool CRuvoTrayFwkAccess::IsTrayOwner() {
         return kind == PLUGIN_TYPE_PAN;
     case TRAY_STATUS_AUTOMATIC: {
         // PAN is on the WiFi side: it shares the tray while WiFi is active.
+        // The tray window's refresh, which shows one sub-plug-in's last
+        // tooltip and icon, picks by a rule of its own (ModeOfActiveRadio in
+        // RuvoTrayDlgMenu.cpp); the two differ on purpose.
         const UINT active = m_pCoexistence->GetActiveRadio();
         return kind == active || (kind == PLUGIN_TYPE_PAN && active == PLUGIN_TYPE_WIFI);
     }
