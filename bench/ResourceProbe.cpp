@@ -32,16 +32,6 @@ long long PagefileBytes() {
     Require(::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters) != 0, "GetProcessMemoryInfo failed");
     return static_cast<long long>(counters.PagefileUsage);
 }
-
-// GDI handles number their slot in the low word; a handle whose high word
-// is 0 names the slot whatever its generation.
-long long GdiObjects() {
-    long long objects = 0;
-    for (UINT_PTR handle = 0; handle <= 0xFFFF; ++handle) {
-        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++objects;
-    }
-    return objects;
-}
 }  // namespace
 
 const std::array<ResourceCountName, 8>& ResourceCountNames() {
@@ -79,7 +69,7 @@ ResourceCounts ResourceProbe::Take() {
     counts.pagefileBytes = PagefileBytes();
     counts.kernelHandles = KernelHandles();
     counts.userHandles = OwnWindows() + OwnMenus();
-    counts.gdiObjects = GdiObjects();
+    counts.gdiObjects = OwnGdiObjects();
     counts.tlsIndexes = kTlsIndexes - FreeTlsIndexes();
     counts.libraries = Libraries();
     return counts;

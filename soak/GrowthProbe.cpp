@@ -7,7 +7,7 @@ const GrowthFigure kGrowthFigures[4] = {
     {"committed private memory", "a VirtualQuery walk", " B", &GrowthReading::committedPrivateBytes},
     {"kernel handles", "the highest slot of 1024 new events", "", &GrowthReading::kernelHandles},
     {"USER handles", "this process's menus and windows", "", &GrowthReading::userHandles},
-    {"GDI handles", "the highest slot of 1024 new brushes", "", &GrowthReading::gdiHandles},
+    {"GDI handles", "this process's GDI objects", "", &GrowthReading::gdiHandles},
 };
 
 CGrowthProbe::CGrowthProbe() { Take(); }
@@ -16,7 +16,7 @@ GrowthReading CGrowthProbe::Take() {
     GrowthReading reading;
     reading.kernelHandles = HighestNew(kEventHandles);
     reading.userHandles = OwnMenus() + OwnWindows();
-    reading.gdiHandles = HighestNew(kBrushHandles);
+    reading.gdiHandles = OwnGdiObjects();
     reading.committedPrivateBytes = CommittedPrivateBytes();
     return reading;
 }

@@ -4,9 +4,10 @@
 // What a leak raises, measured the ways that work under Wine, whose
 // GetProcessHandleCount, GetGuiResources and PrivateUsage answer 0:
 // - committed private memory, summed over a VirtualQuery walk;
-// - kernel and GDI handles by where a batch of new events and brushes lands
-//   (HandleBatch.h). The probe's first reading leaves the batch's own slots
-//   as the only free ones, so the batch outnumbers them from then on;
+// - kernel handles by where a batch of new events lands (HandleBatch.h).
+//   The probe's first reading leaves the batch's own slots as the only free
+//   ones, so the batch outnumbers them from then on;
+// - GDI handles by count: this process's GDI objects, from its own table;
 // - USER handles by count: this process's menus and windows. Wine's USER
 //   table is shared by every program of the session and hands out the slot
 //   freed last, so where a new menu lands tells of other programs' windows

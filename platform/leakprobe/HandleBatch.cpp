@@ -2,20 +2,15 @@
 #include <algorithm>
 
 namespace {
-// Kernel handles are multiples of 4; GDI handles number their slot in the
-// low word.
+// Kernel handles are multiples of 4.
 constexpr long long kKernelStride = 4;
 
 long long KernelSlot(HANDLE handle) { return static_cast<long long>(reinterpret_cast<UINT_PTR>(handle)) / kKernelStride; }
-long long GdiSlot(HANDLE handle) { return static_cast<long long>(reinterpret_cast<UINT_PTR>(handle) & 0xFFFF); }
 }  // namespace
 
 const HandleKind kEventHandles = {
     "an event", [] { return ::CreateEventA(nullptr, TRUE, FALSE, nullptr); }, [](HANDLE h) { ::CloseHandle(h); },
     KernelSlot};
-const HandleKind kBrushHandles = {
-    "a brush", [] { return static_cast<HANDLE>(::CreateSolidBrush(RGB(0, 0, 0))); }, [](HANDLE h) { ::DeleteObject(h); },
-    GdiSlot};
 
 CHandleBatch::CHandleBatch() : m_handles(kSize) {}
 

@@ -12,17 +12,16 @@ struct HandleKind {
     long long (*slot)(HANDLE);
 };
 extern const HandleKind kEventHandles;  // kernel handles
-extern const HandleKind kBrushHandles;  // GDI handles
 
 // Counts the handles a table holds by where new ones land. A table hands
-// out its free slots first (Wine: the lowest kernel slot, the GDI slot freed
-// last), so one new handle climbs only once no free slot is left; a batch
-// that outnumbers the free slots lands past them, and its highest slot
-// climbs by one for each handle held. (Counting from the system's handle
+// out its free slots first (Wine: the lowest kernel slot), so one new
+// handle climbs only once no free slot is left; a batch that outnumbers the
+// free slots lands past them, and its highest slot climbs by one for each
+// handle held. (Counting from the system's handle
 // list brings down Wine's server while other processes come and go.)
 class CHandleBatch {
 public:
-    // Well above the free slots of this process's kernel and GDI tables.
+    // Well above the free slots of this process's kernel table.
     static constexpr size_t kSize = 1024;
 
     // Takes the batch's storage once, so that a count leaves the heap as it

@@ -28,6 +28,9 @@ BOOL CALLBACK CountTree(HWND window, LPARAM tally) {
     return TRUE;
 }
 
+// GDI handles number their slot in the low word.
+constexpr UINT_PTR kGdiHandleEnd = 0x10000;
+
 // The parent of every message-only window. Its children are listed in one
 // go: a walk from one to the next by FindWindowEx ends early when another
 // process destroys the window it stands on.
@@ -47,6 +50,16 @@ long long CommittedPrivateBytes() {
     return bytes;
 }
 
+// GDI handle tables are per process; a handle whose high word is 0 names
+// the slot whatever its generation.
+long long OwnGdiObjects() {
+    long long objects = 0;
+    for (UINT_PTR handle = 0; handle < kGdiHandleEnd; ++handle) {
+        if (::GetObjectType(reinterpret_cast<HGDIOBJ>(handle)) != 0) ++objects;
+    }
+    return objects;
+}
+
 // IsMenu answers only for this process's menus.
 long long OwnMenus() {
     long long menus = 0;
@@ -60,5 +73,11 @@ long long OwnWindows() {
     WindowTally tally{::GetCurrentProcessId(), 0};
     ::EnumWindows(CountTree, reinterpret_cast<LPARAM>(&tally));
     if (const HWND root = MessageOnlyRoot()) ::EnumChildWindows(root, CountIfOwn, reinterpret_cast<LPARAM>(&tally));
+    return tally.windows;
+}
+
+long long ThreadWindows() {
+    WindowTally tally{::GetCurrentProcessId(), 0};
+    ::EnumThreadWindows(::GetCurrentThreadId(), CountTree, reinterpret_cast<LPARAM>(&tally));
     return tally.windows;
 }

@@ -1,6 +1,7 @@
 #include "Coexistence.h"
 #include "CWnd.h"
 #include "CoexistenceRegistry.h"
+#include "ContextsByKind.h"
 #include "PluginContext.h"
 #include "RadioStateMachine.h"
 #include "resource.h"
@@ -68,12 +69,7 @@ CCoexistence::CCoexistence(PluginList* plugins)
       m_pWiFiPlugin(nullptr),
       m_pWiMaxPlugin(nullptr),
       m_pPanPlugin(nullptr) {
-    // In list order, so a later context of a kind replaces an earlier one.
-    for (INT_PTR i = 0; i < m_pPlugins->GetSize(); ++i) {
-        CPluginContext* context = m_pPlugins->GetAt(i);
-        if (context == nullptr) continue;
-        if (CPluginContext* CCoexistence::*slot = FilingSlotOf(context->m_nType)) this->*slot = context;
-    }
+    FileContextsByKind(*m_pPlugins, m_pWiFiPlugin, m_pWiMaxPlugin, m_pPanPlugin);
 }
 
 void* CCoexistence::ScalarDeletingDestructor(UINT flags) {

@@ -2,9 +2,9 @@
 // construction and its four relays (messages, pre-translation, commands,
 // the combined radio commands).
 #include "RuvoTrayDlg.h"
+#include "ContextsByKind.h"
 #include "ManageState.h"
 #include "PluginContext.h"
-#include "PluginType.h"
 #include "resource.h"
 
 namespace {
@@ -36,24 +36,7 @@ CRuvoTrayDlg::CRuvoTrayDlg(CWnd* pParent, PluginList* plugins)
       m_pWiFiPlugin(nullptr),
       m_pWiMaxPlugin(nullptr),
       m_pPanPlugin(nullptr) {
-    if (plugins == nullptr) return;
-    for (INT_PTR i = 0; i < plugins->GetSize(); ++i) {
-        CPluginContext* context = plugins->GetAt(i);
-        if (context == nullptr) continue;
-        switch (context->m_nType) {
-        case PLUGIN_TYPE_WIFI:
-            m_pWiFiPlugin = context;
-            break;
-        case PLUGIN_TYPE_WIMAX:
-            m_pWiMaxPlugin = context;
-            break;
-        case PLUGIN_TYPE_PAN:
-            m_pPanPlugin = context;
-            break;
-        default:
-            break;
-        }
-    }
+    if (plugins != nullptr) FileContextsByKind(*plugins, m_pWiFiPlugin, m_pWiMaxPlugin, m_pPanPlugin);
 }
 
 CRuvoTrayDlg::~CRuvoTrayDlg() = default;

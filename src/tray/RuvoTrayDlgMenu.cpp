@@ -84,7 +84,8 @@ ShownStatus StatusOfKind(const CRuvoTrayDlg& tray, UINT mode) {
 
 // Automatic mode: an active WiFi radio shows WiFi, or PAN when no WiFi
 // sub-plug-in is listed; any other active radio, PAN's own included, shows
-// WiMAX.
+// WiMAX. Which sub-plug-ins may set the tray themselves in between is
+// another rule, which differs on purpose (CRuvoTrayFwkAccess::IsTrayOwner).
 UINT ModeOfActiveRadio(const CRuvoTrayDlg& tray, UINT activeRadio) {
     if (activeRadio != PLUGIN_TYPE_WIFI) return TRAY_STATUS_WIMAX_ONLY;
     return tray.m_pWiFiPlugin != nullptr ? TRAY_STATUS_WIFI_ONLY : TRAY_STATUS_PAN_ONLY;

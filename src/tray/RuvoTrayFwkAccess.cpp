@@ -3,7 +3,6 @@
 #include "Coexistence.h"
 #include "PluginContext.h"
 #include "RuvoTrayDlg.h"
-#include "TrayMenuPositions.h"
 #include "resource.h"
 
 namespace {
@@ -48,6 +47,9 @@ bool CRuvoTrayFwkAccess::IsTrayOwner() {
         return kind == PLUGIN_TYPE_PAN;
     case TRAY_STATUS_AUTOMATIC: {
         // PAN is on the WiFi side: it shares the tray while WiFi is active.
+        // The tray window's refresh, which shows one sub-plug-in's last
+        // tooltip and icon, picks by a rule of its own (ModeOfActiveRadio in
+        // RuvoTrayDlgMenu.cpp); the two differ on purpose.
         const UINT active = m_pCoexistence->GetActiveRadio();
         return kind == active || (kind == PLUGIN_TYPE_PAN && active == PLUGIN_TYPE_WIFI);
     }
@@ -97,24 +99,6 @@ FrameworkResult CRuvoTrayFwkAccess::EnableTrayMenuItem(UINT id, BYTE enable) {
 FrameworkResult CRuvoTrayFwkAccess::DeleteTrayMenuItem(const char* submenu, int position) {
     if (m_pFrameworkAccess == nullptr || IsCombined() || IsStringId(submenu)) return FWK_E_FAIL;
     return m_pFrameworkAccess->DeleteTrayMenuItem(submenu, position);
-}
-
-FrameworkResult CRuvoTrayFwkAccess::DeleteTrayMenuItem(UINT id) {
-    if (m_pFrameworkAccess == nullptr) return FWK_E_FAIL;
-    if (IsCombined() && Kind() == PLUGIN_TYPE_WIFI) {
-        if (id == ID_WIFI_ON_11A_OFF) {
-            // The item leaves the radio submenu: WiMAX On moves back up.
-            m_pCoexistence->SetRadioMenuPos(m_pCoexistence->GetRadioMenuPos() - 1);
-            g_nWiMaxOnItemPos = WIMAX_ON_ITEM_POS_ALONE;
-        } else if (id == ID_WIFI_ITEM_34792) {
-            // The top-level entry at the combined menu's own count goes
-            // first; the item stays when that fails.
-            const FrameworkResult result =
-                m_pFrameworkAccess->DeleteTrayMenuItem("", static_cast<int>(m_pCoexistence->GetTopMenuPos()));
-            if (result != FWK_S_SUCCESS) return result;
-        }
-    }
-    return m_pFrameworkAccess->DeleteTrayMenuItem(id);
 }
 
 FrameworkResult CRuvoTrayFwkAccess::CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check) {

@@ -62,6 +62,7 @@ public:
 
     // Menu merging (RuvoTrayFwkAccessMenu.cpp).
     FrameworkResult InsertTrayMenuItem(const char* submenu, const char* text, UINT id, int position) override;
+    FrameworkResult DeleteTrayMenuItem(UINT id) override;
     FrameworkResult InsertTrayMenuItem(const char* text, UINT id) override;
     FrameworkResult InsertTraySubMenu(const char* parent, const char* name, int position) override;
     FrameworkResult DeleteTraySubMenu(const char* parent, const char* name) override;
@@ -71,11 +72,10 @@ public:
     FrameworkResult CheckTrayMenuItem(UINT id, BOOL check) override;
     FrameworkResult CheckTrayMenuRadioItem(UINT first, UINT last, UINT check) override;
 
-    // Handed on to the host's access object, the delete by id after the
-    // combined menu's own rules.
+    // Handed on to the host's access object; the delete by position is
+    // refused while combined.
     FrameworkResult EnableTrayMenuItem(UINT id, BYTE enable) override;
     FrameworkResult DeleteTrayMenuItem(const char* submenu, int position) override;
-    FrameworkResult DeleteTrayMenuItem(UINT id) override;
     FrameworkResult CheckTrayMenuRadioItem(const char* submenu, UINT first, UINT last, UINT check) override;
     FrameworkResult SetDefaultTrayMenuItem(UINT id) override;
     FrameworkResult HideTrayIcon(BYTE hide) override;

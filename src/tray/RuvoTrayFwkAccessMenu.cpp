@@ -169,6 +169,26 @@ FrameworkResult CRuvoTrayFwkAccess::InsertTrayMenuItem(const char* submenu, cons
     });
 }
 
+// The counterpart of the insert rules: what the WiFi sub-plug-in's inserts
+// of ID_WIFI_ON_11A_OFF and 34827 moved, its deletes move back.
+FrameworkResult CRuvoTrayFwkAccess::DeleteTrayMenuItem(UINT id) {
+    if (m_pFrameworkAccess == nullptr) return FWK_E_FAIL;
+    if (IsCombined() && Kind() == PLUGIN_TYPE_WIFI) {
+        if (id == ID_WIFI_ON_11A_OFF) {
+            // The item leaves the radio submenu: WiMAX On moves back up.
+            m_pCoexistence->SetRadioMenuPos(m_pCoexistence->GetRadioMenuPos() - 1);
+            g_nWiMaxOnItemPos = WIMAX_ON_ITEM_POS_ALONE;
+        } else if (id == ID_WIFI_ITEM_34792) {
+            // The top-level entry at the combined menu's own count goes
+            // first; the item stays when that fails.
+            const FrameworkResult result =
+                m_pFrameworkAccess->DeleteTrayMenuItem("", static_cast<int>(m_pCoexistence->GetTopMenuPos()));
+            if (result != FWK_S_SUCCESS) return result;
+        }
+    }
+    return m_pFrameworkAccess->DeleteTrayMenuItem(id);
+}
+
 FrameworkResult CRuvoTrayFwkAccess::InsertTrayMenuItem(const char* text, UINT id) {
     if (m_pFrameworkAccess == nullptr) return FWK_E_FAIL;
     return NoThrow([&] { return m_pFrameworkAccess->InsertTrayMenuItem(Label(text, IsCombined()), id); });

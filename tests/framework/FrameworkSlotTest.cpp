@@ -80,8 +80,6 @@ int g_size;
 UINT g_adapter;
 uint64_t g_context;
 
-#define SLOT(R, n, ...) [](void* o) { return Word(CallSlot<R>(o, n, ##__VA_ARGS__)); }
-
 const std::vector<SlotCase>& SlotCases() {
     static const std::vector<SlotCase> cases = {
         {1, "InsertMenuItem", SLOT(FrameworkResult, 1, "menu", "text", 101u, 7), 33002,

@@ -21,3 +21,7 @@ uint64_t Word(T value) {
         return static_cast<uint64_t>(value);
     }
 }
+
+// A table row's call: slot n of the object, with those arguments, its
+// answer widened to 64 bits.
+#define SLOT(R, n, ...) [](void* o) { return Word(CallSlot<R>(o, n, ##__VA_ARGS__)); }

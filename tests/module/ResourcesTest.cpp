@@ -7,7 +7,7 @@
 namespace {
 const WORD kUsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
 
-class ModuleResources : public testing::Test {
+class RuvoTrayResources : public testing::Test {
 protected:
     static void SetUpTestSuite() { s_module = LoadResourceModule("RuvoTray.dll"); }
     static void TearDownTestSuite() { FreeLibrary(s_module); }
@@ -15,7 +15,7 @@ protected:
 
     static HMODULE s_module;
 };
-HMODULE ModuleResources::s_module = nullptr;
+HMODULE RuvoTrayResources::s_module = nullptr;
 
 struct Label {
     UINT id;
@@ -79,14 +79,14 @@ std::string VersionString(const std::vector<BYTE>& info, const char* name) {
 }
 }  // namespace
 
-TEST_F(ModuleResources, StringTableHoldsTheExactEnglishLabels) {
+TEST_F(RuvoTrayResources, StringTableHoldsTheExactEnglishLabels) {
     ASSERT_EQ(26u, ARRAYSIZE(kLabels)) << "ids 1003 to 1028";
     for (const Label& label : kLabels) EXPECT_EQ(label.text, LoadAnsiText(s_module, label.id)) << label.id;
     EXPECT_EQ("", LoadAnsiText(s_module, 1002));
     EXPECT_EQ("", LoadAnsiText(s_module, 1029));
 }
 
-TEST_F(ModuleResources, EveryResourceIsUsEnglish) {
+TEST_F(RuvoTrayResources, EveryResourceIsUsEnglish) {
     struct Resource {
         LPCSTR type;
         UINT id;
@@ -101,12 +101,12 @@ TEST_F(ModuleResources, EveryResourceIsUsEnglish) {
             << "type " << reinterpret_cast<UINT_PTR>(r.type) << " id " << r.id;
 }
 
-TEST_F(ModuleResources, DialogTemplateIsTheHiddenTrayWindow) {
+TEST_F(RuvoTrayResources, DialogTemplateIsTheHiddenTrayWindow) {
     ExpectTrayDialogTemplate(s_module, kUsEnglish, L"&Close");
     ExpectHiddenTrayWindow(s_module, L"&Close");
 }
 
-TEST_F(ModuleResources, MenuTemplatesCarryTheCombinedMenuWithItsLabels) {
+TEST_F(RuvoTrayResources, MenuTemplatesCarryTheCombinedMenuWithItsLabels) {
     struct Template {
         UINT id;
         const char* name;
@@ -139,7 +139,7 @@ TEST_F(ModuleResources, MenuTemplatesCarryTheCombinedMenuWithItsLabels) {
     }
 }
 
-TEST_F(ModuleResources, VersionResourceDescribesADll) {
+TEST_F(RuvoTrayResources, VersionResourceDescribesADll) {
     char path[MAX_PATH] = {};
     ASSERT_NE(0u, GetFullPathNameA("RuvoTray.dll", MAX_PATH, path, nullptr));
     DWORD handle = 0;
@@ -167,7 +167,7 @@ TEST_F(ModuleResources, VersionResourceDescribesADll) {
     EXPECT_EQ("RuvoTray.dll", VersionString(info, "OriginalFilename"));
 }
 
-TEST_F(ModuleResources, ManifestIsEmpty) {
+TEST_F(RuvoTrayResources, ManifestIsEmpty) {
     std::vector<BYTE> bytes = ResourceBytes(s_module, RT_MANIFEST, MAKEINTRESOURCEA(2), kUsEnglish);
     std::string manifest(bytes.begin(), bytes.end());
     EXPECT_NE(std::string::npos, manifest.find("manifestVersion=\"1.0\""));

@@ -1,19 +1,11 @@
 #include "HandleWatermark.h"
-
-namespace {
-BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
-    ++*reinterpret_cast<int*>(count);
-    ::EnumChildWindows(window, &CountWindow, count);
-    return TRUE;
-}
-}  // namespace
+#include "OwnResources.h"
 
 HandleWatermark HandleWatermark::Now() {
     const HANDLE event = ::CreateEventA(nullptr, FALSE, FALSE, nullptr);
-    HandleWatermark mark = {reinterpret_cast<uintptr_t>(event), 0};
+    const uintptr_t nextKernelHandle = reinterpret_cast<uintptr_t>(event);
     ::CloseHandle(event);
-    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&mark.threadWindows));
-    return mark;
+    return {nextKernelHandle, ThreadWindows()};
 }
 
 void PrintTo(const HandleWatermark& mark, std::ostream* out) {

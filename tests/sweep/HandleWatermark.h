@@ -10,7 +10,7 @@
 // fixed order.
 struct HandleWatermark {
     uintptr_t nextKernelHandle;
-    int threadWindows;
+    long long threadWindows;
 
     static HandleWatermark Now();
     bool operator==(const HandleWatermark& other) const {

@@ -59,8 +59,6 @@ int g_size;
 UINT g_adapter;
 uint64_t g_context;
 
-#define SLOT(R, n, ...) [](void* o) { return Word(CallSlot<R>(o, n, ##__VA_ARGS__)); }
-
 struct SlotRow {
     int slot;
     const char* operation;

@@ -7,6 +7,7 @@
 #include "FrameworkAccess.h"
 #include "HostFramework.h"
 #include "IFrameworkPlugin.h"
+#include "OwnResources.h"
 #include "PluginObjectRig.h"
 #include "PluginSlots.h"
 #include "RuvoTrayFwkPlugin.h"
@@ -34,11 +35,11 @@ TEST(PluginObjectMemory, EveryEndingReleasesEverything) {
     Live(Ending::ShutdownAfterCreate);  // what is made once per process is made now
     for (Ending ending : {Ending::ShutdownAfterInitialize, Ending::ShutdownAfterCreate, Ending::DeletionAfterCreate}) {
         SCOPED_TRACE("ending " + std::to_string(static_cast<int>(ending)));
-        const int windows = ThreadWindowCount();
+        const long long windows = ThreadWindows();
         const long long live = AllocationCounter::Live();
         Live(ending);
         EXPECT_EQ(AllocationCounter::Live(), live);
-        EXPECT_EQ(ThreadWindowCount(), windows);
+        EXPECT_EQ(ThreadWindows(), windows);
     }
 }
 
@@ -124,12 +125,12 @@ TEST(PluginObjectMemory, AnyAllocationFailingLeavesNothingBehind) {
     std::set<std::string> outcomes;
     for (int n = 1;; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n) + " fails");
-        const int windows = ThreadWindowCount();
+        const long long windows = ThreadWindows();
         const long long live = AllocationCounter::Live();
         bool failed = false;
         const Reached reached = LiveFailing(n, &failed);
         EXPECT_EQ(AllocationCounter::Live(), live);
-        EXPECT_EQ(ThreadWindowCount(), windows);
+        EXPECT_EQ(ThreadWindows(), windows);
         if (!failed) break;
         outcomes.insert(reached.Text());
     }

@@ -16,11 +16,6 @@ LRESULT CALLBACK NotingProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_DESTROY) sd::AppendEvent("tray", "WM_DESTROY");
     return ::CallWindowProcA(g_trayProcedure, window, message, wParam, lParam);
 }
-
-BOOL CALLBACK CountWindow(HWND, LPARAM count) {
-    ++*reinterpret_cast<int*>(count);
-    return TRUE;
-}
 }  // namespace
 
 PluginObjectRig::PluginObjectRig(std::optional<DWORD> availablePlugins, const char* behaviour, const char* resources)
@@ -68,10 +63,4 @@ void NoteDestructionOf(HWND window) {
 std::vector<std::string> Released(const char* file, const void* access) {
     const std::string prefix = std::string(file) + ":";
     return {prefix + "Shutdown(" + sd::PointerText(access) + ",0)", prefix + "delete(1)", prefix + "unload"};
-}
-
-int ThreadWindowCount() {
-    int count = 0;
-    ::EnumThreadWindows(::GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
 }

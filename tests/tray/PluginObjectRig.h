@@ -57,6 +57,3 @@ void NoteDestructionOf(HWND window);
 // What the doubles' log holds for a sub-plug-in released with its context:
 // its Shutdown with that access object, its deletion, its unloading.
 std::vector<std::string> Released(const char* file, const void* access);
-
-// The top-level windows of this thread.
-int ThreadWindowCount();

@@ -9,6 +9,7 @@
 #include "Coexistence.h"
 #include "HostFramework.h"
 #include "IFrameworkPlugin.h"
+#include "OwnResources.h"
 #include "PluginContext.h"
 #include "PluginObjectRig.h"
 #include "PluginSlots.h"
@@ -194,7 +195,7 @@ TEST(PluginObject, TrayWindowThatCannotBeCreated) {
     UINT out = 0;
     ASSERT_TRUE(plugin_slots::Initialize(rig.Plugin(), host.Access(), &out));
     sd::ClearEvents();
-    const int windows = ThreadWindowCount();
+    const long long windows = ThreadWindows();
 
     EXPECT_EQ(plugin_slots::Create(rig.Plugin(), host.Access(), &out), nullptr);
     EXPECT_EQ(out, 1u);
@@ -207,7 +208,7 @@ TEST(PluginObject, TrayWindowThatCannotBeCreated) {
     ASSERT_EQ(host.Requests().size(), 1u);
     EXPECT_EQ(host.Requests()[0].command, 33012u);
     EXPECT_TRUE(sd::Events().empty()) << "no sub-plug-in started";
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(ThreadWindows(), windows);
 
     EXPECT_TRUE(plugin_slots::Shutdown(rig.Plugin(), host.Access()));
     EXPECT_EQ(object.m_pParentWnd, nullptr);

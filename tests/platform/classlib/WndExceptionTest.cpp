@@ -6,21 +6,10 @@
 #include "AllocationCounter.h"
 #include "CDialog.h"
 #include "CWnd.h"
+#include "OwnResources.h"
 #include "TestResourceIds.h"
 
 namespace {
-int ThreadWindowCount() {
-    int count = 0;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND, LPARAM counted) {
-            ++*reinterpret_cast<int*>(counted);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 class CThrowingWnd : public CWnd {
 public:
     explicit CThrowingWnd(UINT throwOn) : m_throwOn(throwOn) {}
@@ -36,11 +25,11 @@ private:
 TEST(WindowExceptions, AWindowWhoseCreationThrowsIsNotCreated) {
     for (UINT message : {WM_NCCREATE, WM_CREATE}) {
         SCOPED_TRACE(message == WM_NCCREATE ? "WM_NCCREATE" : "WM_CREATE");
-        const int windows = ThreadWindowCount();
+        const long long windows = ThreadWindows();
         CThrowingWnd wnd(message);
         EXPECT_FALSE(wnd.CreateEx(0, nullptr, "throws", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         EXPECT_EQ(wnd.m_hWnd, nullptr);
-        EXPECT_EQ(ThreadWindowCount(), windows);
+        EXPECT_EQ(ThreadWindows(), windows);
     }
 }
 
@@ -58,22 +47,22 @@ TEST(WindowExceptions, ADialogWhoseInitialisationThrowsIsNotCreated) {
         CThrowingDialog() : CDialog(IDD_TEST_DIALOG) {}
         BOOL OnInitDialog() override { throw std::runtime_error("the initialisation fails"); }
     };
-    const int windows = ThreadWindowCount();
+    const long long windows = ThreadWindows();
     CThrowingDialog dialog;
     EXPECT_FALSE(dialog.Create(IDD_TEST_DIALOG, nullptr));
     EXPECT_EQ(dialog.m_hWnd, nullptr);
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(ThreadWindows(), windows);
 }
 
 // The first allocation is the map's entry for the new window.
 TEST(WindowExceptions, AWindowTheMapCannotTakeIsNotCreated) {
-    const int windows = ThreadWindowCount();
+    const long long windows = ThreadWindows();
     CWnd wnd;
     AllocationCounter::FailAllocation(1);
     const BOOL created = wnd.CreateEx(0, "STATIC", "unmapped", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
     AllocationCounter::FailAllocation(0);
     EXPECT_FALSE(created);
     EXPECT_EQ(wnd.m_hWnd, nullptr);
-    EXPECT_EQ(ThreadWindowCount(), windows);
+    EXPECT_EQ(ThreadWindows(), windows);
 }
 }  // namespace
