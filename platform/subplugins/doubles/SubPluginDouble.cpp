@@ -2,7 +2,8 @@
 // speaking only the plug-in interface. It records every call made on it in
 // the event log and takes its name and its failure from the registry, keyed
 // by its own file name (SubPluginDoubleProtocol.h). Create always answers
-// NULL: the double has no window.
+// NULL: the double has no window. A quiet double does the same and records
+// nothing.
 #include <windows.h>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,9 @@ namespace sd = subplugin_double;
 
 namespace {
 HMODULE g_module = nullptr;
+// Decided once, as the library loads: a quiet double then costs its loading
+// alone, in a measurement as in its floor.
+bool g_quiet = false;
 
 std::string OwnFileName() {
     char path[MAX_PATH] = {};
@@ -23,9 +27,13 @@ std::string OwnFileName() {
     return sd::FileNameOf(path);
 }
 
-void Record(const std::string& event) { sd::AppendEvent(OwnFileName(), event); }
+void Record(const std::string& event) {
+    if (!g_quiet) sd::AppendEvent(OwnFileName(), event);
+}
 
-std::string Behaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), sd::kBehaviourValue); }
+std::string ReadBehaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), sd::kBehaviourValue); }
+
+std::string Behaviour() { return g_quiet ? std::string(sd::kQuiet) : ReadBehaviour(); }
 
 std::string ConfiguredName() {
     const std::string key = sd::ConfigKey(OwnFileName());
@@ -133,7 +141,10 @@ extern "C" IFrameworkPlugin* CreatePlugin() {
 
 // The unload is an event too: it shows that the library went after its object.
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_module = instance;
+        g_quiet = ReadBehaviour() == sd::kQuiet;
+    }
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) Record("unload");
     return TRUE;
 }
