@@ -4,32 +4,48 @@
 // a missed goal does not change it.
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include "BenchFigure.h"
+#include "BenchInstallation.h"
 #include "CrashExit.h"
-#include "IsolatedRegistry.h"
 #include "ResultTable.h"
-#include "SampleInstallation.h"
+#include "ScratchRegistry.h"
+
+namespace {
+// Named as the user runs it.
+const char kProgram[] = "scripts/bench.sh";
+const char kUsage[] =
+    "usage: scripts/bench.sh [--short]\n"
+    "  --short  every measurement once over, with few repetitions (CI's run)\n";
+}  // namespace
 
 int main(int argc, char** argv) {
     InstallCrashExit("ruvo_bench");
     BenchSettings settings;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (std::strcmp(argv[i], "--short") != 0) {
-            std::fprintf(stderr, "usage: %s [--short]\n", argv[0]);
+            std::fprintf(stderr, "%s: unknown argument \"%s\"\n%s", kProgram, argv[i], kUsage);
             return 2;
         }
         settings.shortRun = true;
     }
 
-    IsolatedRegistry registry;
     ResultTable table;
     int exitCode = 0;
     try {
-        SampleInstallation installation;
+        CScratchRegistry registry("RuvoTrayBench");
+        BenchInstallation installation;
         BenchContext bench{settings, table, installation};
         RunFigures(bench);
     } catch (const MeasurementBroken& broken) {
         std::fprintf(stderr, "broken measurement: %s\n", broken.what());
+        exitCode = 1;
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, failure.what());
         exitCode = 1;
     }
     table.Print(stdout);
