@@ -17,9 +17,10 @@ namespace sd = subplugin_double;
 
 namespace {
 HMODULE g_module = nullptr;
-// Decided once, as the library loads: a quiet double then costs its loading
+// Read once, as the library loads: a quiet double then costs its loading
 // alone, in a measurement as in its floor.
 bool g_quiet = false;
+std::string g_quietName;
 
 std::string OwnFileName() {
     char path[MAX_PATH] = {};
@@ -35,12 +36,14 @@ std::string ReadBehaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), 
 
 std::string Behaviour() { return g_quiet ? std::string(sd::kQuiet) : ReadBehaviour(); }
 
-std::string ConfiguredName() {
+std::string ReadName() {
     const std::string key = sd::ConfigKey(OwnFileName());
     if (sd::HasValue(key, sd::kNameValue)) return sd::ReadText(key, sd::kNameValue);
     const std::string file = OwnFileName();
     return file.substr(0, file.rfind('.'));
 }
+
+std::string ConfiguredName() { return g_quiet ? g_quietName : ReadName(); }
 
 // Follows the interface's text rule: the whole text or nothing.
 void WriteIfFits(char* buf, int size, const std::string& text) {
@@ -144,6 +147,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved
     if (reason == DLL_PROCESS_ATTACH) {
         g_module = instance;
         g_quiet = ReadBehaviour() == sd::kQuiet;
+        if (g_quiet) g_quietName = ReadName();
     }
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) Record("unload");
     return TRUE;

@@ -23,9 +23,9 @@
 //                 "GetPluginInfo(<id>)"; Create logs the radio submenu's item
 //                 count that the coexistence object holds then, as the event
 //                 "radio count <n>";
-//                 "Quiet" (read once, as the library loads): logs nothing,
-//                 its unload neither, and reads nothing more than its
-//                 name; answers as a double that behaves;
+//                 "Quiet" (read once, with the name, as the library loads):
+//                 logs nothing, its unload neither, and reads nothing more;
+//                 answers as a double that behaves;
 //                 missing or anything else: the double behaves.
 // - Event log: value "Events" (REG_SZ) of kRootKey, one line per event,
 //   "<file name>:<event>", appended in the order things happened. Tests add
