@@ -2,6 +2,8 @@
 // side by side with its floor in the same run. Exit code 0 when every
 // measurement held, 1 when one was broken, 2 on a bad argument, 3 on a crash;
 // a missed goal does not change it.
+#include <fcntl.h>
+#include <io.h>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -21,6 +23,9 @@ const char kUsage[] =
 
 int main(int argc, char** argv) {
     InstallCrashExit("ruvo_bench");
+    // Lines end in '\n' alone: the bench runs under Wine, its output read on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
     BenchSettings settings;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
