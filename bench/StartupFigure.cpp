@@ -5,10 +5,10 @@
 #include <algorithm>
 #include "BenchFigure.h"
 #include "BenchHost.h"
+#include "BenchInstallation.h"
 #include "LibrariesAndDialog.h"
 #include "LoadedModules.h"
 #include "ResultTable.h"
-#include "BenchInstallation.h"
 #include "SampleInstallation.h"
 #include "SubPluginDoubleProtocol.h"
 
