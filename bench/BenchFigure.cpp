@@ -1,7 +1,7 @@
 #include "BenchFigure.h"
-#include <windows.h>
 #include <algorithm>
 #include <vector>
+#include "InstalledFile.h"
 
 namespace {
 struct Figure {
@@ -23,9 +23,4 @@ void RunFigures(BenchContext& bench) {
     for (const Figure& figure : figures) figure.run(bench);
 }
 
-std::string BesideProgram(const char* fileName) {
-    char program[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, program, MAX_PATH);
-    std::string path(program);
-    return path.substr(0, path.find_last_of('\\') + 1) + fileName;
-}
+std::string BesideProgram(const char* fileName) { return ProgramFolder() + "\\" + fileName; }

@@ -3,7 +3,7 @@
 #include <string>
 
 class ResultTable;
-class SampleInstallation;
+class BenchInstallation;
 
 struct BenchSettings {
     // CI's mode: few repetitions, enough to build and run every measurement.
@@ -24,7 +24,7 @@ inline void Require(bool holds, const std::string& what) {
 struct BenchContext {
     const BenchSettings& settings;
     ResultTable& table;
-    SampleInstallation& installation;
+    BenchInstallation& installation;
 
     // The number of repetitions for this mode.
     int Pick(int full, int shortRun) const { return settings.shortRun ? shortRun : full; }

@@ -14,9 +14,11 @@ const char kItemText[] = "Wi&Fi On";
 constexpr UINT kItemId = 34787;
 constexpr int kPosition = 0;
 
-const char kReceiver[] =
-    ", CFrameworkAccess to the bench's receiving window (answers through the receiving-side accessors, no tray model)";
-const char kFloor[] = "mutex wait, SendMessageA of the framework message to a window that returns at once, release";
+const char kChannel[] =
+    "The request named (a sample's tooltip; a menu item with all 4 arguments) through CFrameworkAccess "
+    "to the bench's receiving window, which answers through the receiving-side accessors and keeps no "
+    "tray model; against the floor of any request: a mutex wait, SendMessageA of the framework message "
+    "to a window that returns at once, and the release.";
 
 class ChannelBench {
 public:
@@ -42,7 +44,7 @@ public:
         Require(succeeded, std::string(what) + ": a request failed");
         Require(m_host.Count(command) - arrivedBefore == expected, std::string(what) + ": requests went missing");
         Require(m_floor.Deliveries() - floorBefore == expected, "the floor's messages went missing");
-        m_bench.table.AddRatio("P1", std::string(what) + kReceiver, kFloor, timing.phases[0], m_calls, 1.10);
+        m_bench.table.AddRatio({"P1", what, kChannel}, timing.phases[0], m_calls, 1.10);
     }
 
     const BenchHost::LastRequest& Received() const { return m_host.Last(); }
@@ -72,7 +74,7 @@ void RunChannelFigure(BenchContext& bench) {
                     [](CFrameworkAccess& access) { return access.SetTrayText(kTooltip); });
     Require(std::strcmp(channel.Received().tooltip, kTooltip) == 0, "the tooltip arrived changed");
 
-    channel.Compare("InsertTrayMenuItem (4 arguments)", FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
+    channel.Compare("InsertTrayMenuItem", FWK_CMD_INSERT_TRAY_MENU_ITEM_4,
                     [](CFrameworkAccess& access) {
                         return access.InsertTrayMenuItem(kSubmenu, kItemText, kItemId, kPosition);
                     });

@@ -9,7 +9,12 @@
 #include "ResultTable.h"
 
 namespace {
-void MeasureGrowth(BenchContext& bench, ResourceProbe& probe, const std::string& cycles, int count,
+std::string CountsOver(int count, const char* cycles) {
+    return "What a leak would raise, counted over " + std::to_string(count) + " " + cycles +
+           " with the three samples (USER handles: windows, message-only ones too, and menus).";
+}
+
+void MeasureGrowth(BenchContext& bench, ResourceProbe& probe, const std::string& note, int count,
                    const std::function<void()>& cycle) {
     cycle();
     const ResourceCounts before = probe.Take();
@@ -18,8 +23,8 @@ void MeasureGrowth(BenchContext& bench, ResourceProbe& probe, const std::string&
     for (int i = count / 2; i < count; ++i) cycle();
     const ResourceCounts after = probe.Take();
     for (const ResourceCountName& name : ResourceCountNames()) {
-        bench.table.AddGrowth("P4", std::string(name.name) + " over " + cycles, before.*name.value,
-                              halfway.*name.value, after.*name.value, name.unit);
+        bench.table.AddGrowth({"P4", name.name, note}, before.*name.value, halfway.*name.value, after.*name.value,
+                              name.unit);
     }
 }
 
@@ -29,16 +34,17 @@ void RunGrowthFigure(BenchContext& bench) {
     HostedModule module(host, BesideProgram("RuvoTray.dll"));
 
     const int lives = bench.Pick(1000, 5);
+    const std::string livesNote = CountsOver(lives, "Initialize-Create-Shutdown cycles of one loaded module");
     module.Load();
-    MeasureGrowth(bench, probe, std::to_string(lives) + " Initialize-Create-Shutdown cycles of one loaded module",
-                  lives, [&] {
-                      module.StartPlugin();
-                      module.StopPlugin();
-                  });
+    MeasureGrowth(bench, probe, livesNote, lives, [&] {
+        module.StartPlugin();
+        module.StopPlugin();
+    });
     module.Free();
 
     const int loads = bench.Pick(100, 3);
-    MeasureGrowth(bench, probe, std::to_string(loads) + " load-use-free cycles of the module", loads, [&] {
+    const std::string loadsNote = CountsOver(loads, "load-use-free cycles of the module");
+    MeasureGrowth(bench, probe, loadsNote, loads, [&] {
         module.Start();
         module.Stop();
     });

@@ -94,10 +94,11 @@ void RunProbeCheck(BenchContext& bench) {
                 std::string("the probe of ") + count.name + " moved by " +
                     std::to_string(end.*count.value - start.*count.value) + " over a make-and-free");
     }
-    bench.table.AddCheck("P4",
-                         "probe check: an event, two windows (one message-only), a menu, a brush, a TLS index, a "
-                         "library, a heap block and 1 MiB made, then freed",
-                         "each seen, all back to the start");
+    bench.table.AddCheck({"P4", "probe check",
+                          "The leak probes: an event, two windows (one message-only), a menu, a brush, a TLS "
+                          "index, a library, a heap block and 1 MiB are made, each must show in its count, "
+                          "and once they are freed every count must be back where it started."},
+                         "all seen, all gone");
 }
 
 const FigureRegistration registration(40, RunProbeCheck);

@@ -36,11 +36,11 @@ long long PagefileBytes() {
 
 const std::array<ResourceCountName, 8>& ResourceCountNames() {
     static const std::array<ResourceCountName, 8> names{{
-        {"committed private memory", "B", &ResourceCounts::committedPrivateBytes},
+        {"committed memory", "B", &ResourceCounts::committedPrivateBytes},
         {"heap in use", "B", &ResourceCounts::heapBytes},
         {"PagefileUsage", "B", &ResourceCounts::pagefileBytes},
         {"kernel handles", "", &ResourceCounts::kernelHandles},
-        {"USER handles (windows, menus)", "", &ResourceCounts::userHandles},
+        {"USER handles", "", &ResourceCounts::userHandles},
         {"GDI objects", "", &ResourceCounts::gdiObjects},
         {"TLS indexes", "", &ResourceCounts::tlsIndexes},
         {"loaded libraries", "", &ResourceCounts::libraries},

@@ -11,7 +11,13 @@ namespace {
 constexpr UINT kDefaultItem = 36101;
 const char kWiMaxConnect[] = "Connect";
 
-const char kDirect[] = "the same request directly on the host's CFrameworkAccess";
+const char kForwarded[] =
+    "SetDefaultTrayMenuItem from the WiMAX sub-plug-in, handed on as it is by its CRuvoTrayFwkAccess; "
+    "against the same request made directly on the host's CFrameworkAccess.";
+const char kMerged[] =
+    "InsertTraySubMenu(\"\", \"Connect\", 0) from the WiMAX sub-plug-in, merged into the combined menu by its "
+    "CRuvoTrayFwkAccess: label resolution, relabelling to \"Connect WiMA&X\", position 8; against the same "
+    "request made directly on the host's CFrameworkAccess.";
 
 struct Expected {
     const char* subMenuName;
@@ -31,7 +37,7 @@ public:
     // Times the request on the host's access object and, when built in, on
     // the sub-plug-in's; every request must succeed and reach the host.
     template <class Request>
-    void Compare(const std::string& what, FrameworkCommand command, double goal, Request request) {
+    void Compare(const RowLabel& label, FrameworkCommand command, double goal, Request request) {
         bool succeeded = true;
         auto requests = [&](CFrameworkAccess* access) {
             return Workload{[&, access] {
@@ -43,9 +49,9 @@ public:
         const long before = m_host.Count(command);
         const Comparison timing = CompareSideBySide(direct, SubPlugin() != nullptr ? &forwarded : nullptr, m_rounds);
         const long sides = SubPlugin() != nullptr ? 2 : 1;
-        Require(succeeded, what + ": a request failed");
-        Require(m_host.Count(command) - before == sides * timing.runs * m_calls, what + ": requests went missing");
-        m_bench.table.AddRatio("P2", what, kDirect, timing.phases[0], m_calls, goal);
+        Require(succeeded, label.name + ": a request failed");
+        Require(m_host.Count(command) - before == sides * timing.runs * m_calls, label.name + ": requests went missing");
+        m_bench.table.AddRatio(label, timing.phases[0], m_calls, goal);
     }
 
 private:
@@ -69,14 +75,11 @@ void RequireSubMenuInsert(RequestBench& bench, CFrameworkAccess* access, const E
 
 void RunSubPluginRequestFigure(BenchContext& bench) {
     RequestBench requests(bench);
-    requests.Compare("SetDefaultTrayMenuItem forwarded by the WiMAX sub-plug-in's CRuvoTrayFwkAccess",
-                     FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, 1.10,
+    requests.Compare({"P2", "forwarded request", kForwarded}, FWK_CMD_SET_DEFAULT_TRAY_MENU_ITEM, 1.10,
                      [](CFrameworkAccess& access) { return access.SetDefaultTrayMenuItem(kDefaultItem); });
     Require(requests.Host().Last().itemId == kDefaultItem, "the default item arrived changed");
 
-    requests.Compare("InsertTraySubMenu(\"\", \"Connect\", 0) merged by it: label resolution, relabelling to "
-                     "\"Connect WiMA&X\", position 8",
-                     FWK_CMD_INSERT_TRAY_SUB_MENU, 1.50,
+    requests.Compare({"P2", "merged submenu", kMerged}, FWK_CMD_INSERT_TRAY_SUB_MENU, 1.50,
                      [](CFrameworkAccess& access) { return access.InsertTraySubMenu("", kWiMaxConnect, 0); });
     RequireSubMenuInsert(requests, &requests.Host().Access(), {"Connect", 0});
     // Relabelled from the module's string table, placed after the WiFi

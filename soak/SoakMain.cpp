@@ -11,8 +11,10 @@
 #include "SoakRun.h"
 
 namespace {
+// Named as the user runs it.
+const char kProgram[] = "scripts/soak.sh";
 const char kUsage[] =
-    "usage: RuvoTraySoak [SEED [STEPS]]\n"
+    "usage: scripts/soak.sh [SEED [STEPS]]\n"
     "  SEED   the generator's seed, a whole number (default: from the clock)\n"
     "  STEPS  how many random steps, at least 1 (default 20000)\n";
 constexpr long long kDefaultSteps = 20000;
@@ -25,20 +27,27 @@ bool ParseNumber(const char* text, unsigned long long* value) {
     return errno == 0;
 }
 
-bool ParseArguments(int argc, char** argv, SoakOptions* options) {
-    if (argc > 3) return false;
+// What is wrong with the arguments, or nothing.
+std::string ParseArguments(int argc, char** argv, SoakOptions* options) {
+    if (argc > 3) return std::string("unexpected argument \"") + argv[3] + "\" after SEED and STEPS";
     unsigned long long value = 0;
     options->seed = ::GetTickCount64() ^ (static_cast<uint64_t>(::GetCurrentProcessId()) << 32);
     if (argc >= 2) {
-        if (!ParseNumber(argv[1], &value)) return false;
+        if (!ParseNumber(argv[1], &value)) {
+            return std::string("SEED \"") + argv[1] + "\" is not a whole number from 0 to " +
+                   std::to_string(ULLONG_MAX);
+        }
         options->seed = value;
     }
     options->steps = kDefaultSteps;
     if (argc == 3) {
-        if (!ParseNumber(argv[2], &value) || value == 0 || value > LLONG_MAX) return false;
+        if (!ParseNumber(argv[2], &value) || value == 0 || value > LLONG_MAX) {
+            return std::string("STEPS \"") + argv[2] + "\" is not a whole number from 1 to " +
+                   std::to_string(LLONG_MAX);
+        }
         options->steps = static_cast<long long>(value);
     }
-    return true;
+    return std::string();
 }
 }  // namespace
 
@@ -51,8 +60,9 @@ int main(int argc, char** argv) {
         std::cout << kUsage;
         return kSoakPassed;
     }
-    if (!ParseArguments(argc, argv, &options)) {
-        std::cerr << kUsage;
+    const std::string error = ParseArguments(argc, argv, &options);
+    if (!error.empty()) {
+        std::cerr << kProgram << ": " << error << '\n' << kUsage;
         return kSoakBadArguments;
     }
     InstallSoakCrashExit(options.seed);

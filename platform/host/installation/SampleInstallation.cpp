@@ -44,7 +44,7 @@ void RegisterSample(UINT n, const SampleSubPlugin& sample, const std::string& co
     const std::string entry = std::string(kBaseKey) + "\\AppFramework\\Plugin-" + std::to_string(n);
     SetText(entry, "PluginName", sample.registryName);
     SetNumber(entry, "SupportedFramework", kSupportedFramework);
-    SetText(entry, "FullyQualifiedDllName", commonDir + kPluginFolder + sample.file);
+    SetText(entry, "FullyQualifiedDllName", SampleLibraryPath(commonDir, sample));
     SetNumber(entry, "TaskTrayInstances", 1);
 }
 }  // namespace
@@ -54,6 +54,10 @@ const SampleSubPlugin* FindSampleSubPlugin(PluginType kind) {
         if (sample.kind == kind) return &sample;
     }
     return nullptr;
+}
+
+std::string SampleLibraryPath(const std::string& commonDir, const SampleSubPlugin& sample) {
+    return commonDir + kPluginFolder + sample.file;
 }
 
 std::string KovraCommonFolder() {

@@ -17,6 +17,10 @@ extern const SampleSubPlugin kSampleSubPlugins[3];
 // The sample of that kind, or NULL.
 const SampleSubPlugin* FindSampleSubPlugin(PluginType kind);
 
+// Where an installation with that "CommonDir" (ending in '\') holds the
+// sample's library.
+std::string SampleLibraryPath(const std::string& commonDir, const SampleSubPlugin& sample);
+
 // What a sample installation registers.
 struct SampleInstallationChoice {
     // Registered as "Plugin-1" upwards, in this order.

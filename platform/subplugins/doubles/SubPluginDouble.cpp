@@ -2,7 +2,8 @@
 // speaking only the plug-in interface. It records every call made on it in
 // the event log and takes its name and its failure from the registry, keyed
 // by its own file name (SubPluginDoubleProtocol.h). Create always answers
-// NULL: the double has no window.
+// NULL: the double has no window. A quiet double does the same and records
+// nothing.
 #include <windows.h>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,10 @@ namespace sd = subplugin_double;
 
 namespace {
 HMODULE g_module = nullptr;
+// Read once, as the library loads: a quiet double then costs its loading
+// alone, in a measurement as in its floor.
+bool g_quiet = false;
+std::string g_quietName;
 
 std::string OwnFileName() {
     char path[MAX_PATH] = {};
@@ -23,16 +28,22 @@ std::string OwnFileName() {
     return sd::FileNameOf(path);
 }
 
-void Record(const std::string& event) { sd::AppendEvent(OwnFileName(), event); }
+void Record(const std::string& event) {
+    if (!g_quiet) sd::AppendEvent(OwnFileName(), event);
+}
 
-std::string Behaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), sd::kBehaviourValue); }
+std::string ReadBehaviour() { return sd::ReadText(sd::ConfigKey(OwnFileName()), sd::kBehaviourValue); }
 
-std::string ConfiguredName() {
+std::string Behaviour() { return g_quiet ? std::string(sd::kQuiet) : ReadBehaviour(); }
+
+std::string ReadName() {
     const std::string key = sd::ConfigKey(OwnFileName());
     if (sd::HasValue(key, sd::kNameValue)) return sd::ReadText(key, sd::kNameValue);
     const std::string file = OwnFileName();
     return file.substr(0, file.rfind('.'));
 }
+
+std::string ConfiguredName() { return g_quiet ? g_quietName : ReadName(); }
 
 // Follows the interface's text rule: the whole text or nothing.
 void WriteIfFits(char* buf, int size, const std::string& text) {
@@ -133,7 +144,11 @@ extern "C" IFrameworkPlugin* CreatePlugin() {
 
 // The unload is an event too: it shows that the library went after its object.
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_ATTACH) g_module = instance;
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_module = instance;
+        g_quiet = ReadBehaviour() == sd::kQuiet;
+        if (g_quiet) g_quietName = ReadName();
+    }
     if (reason == DLL_PROCESS_DETACH && reserved == nullptr) Record("unload");
     return TRUE;
 }

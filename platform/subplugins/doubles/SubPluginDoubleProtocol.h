@@ -23,6 +23,9 @@
 //                 "GetPluginInfo(<id>)"; Create logs the radio submenu's item
 //                 count that the coexistence object holds then, as the event
 //                 "radio count <n>";
+//                 "Quiet" (read once, with the name, as the library loads):
+//                 logs nothing, its unload neither, and reads nothing more;
+//                 answers as a double that behaves;
 //                 missing or anything else: the double behaves.
 // - Event log: value "Events" (REG_SZ) of kRootKey, one line per event,
 //   "<file name>:<event>", appended in the order things happened. Tests add
@@ -39,6 +42,7 @@ constexpr char kSilentName[] = "SilentName";
 constexpr char kRefuses[] = "Refuses";
 constexpr char kRequestsInShutdown[] = "RequestsInShutdown";
 constexpr char kCombinedAdapter[] = "CombinedAdapter";
+constexpr char kQuiet[] = "Quiet";
 
 inline std::string ReadText(const std::string& key, const char* value) {
     DWORD size = 0;
