@@ -186,7 +186,7 @@ TEST(EndToEnd, PicksReachTheRightSample) {
         run.watch.Clear();
         ASSERT_TRUE(run.host.PickTrayMenuItem(pick.id));
         PumpMessages();
-        EXPECT_EQ(run.watch.Commands(), pick.commands);
+        EXPECT_EQ(run.watch.CommandTexts(), pick.commands);
         EXPECT_EQ(StoredTrayStatus(), pick.storedMode);
         EXPECT_EQ(TrayState(run.host.Tray()), pick.state);
     }
