@@ -42,18 +42,29 @@ bool CPickLoop::PickAll(const std::vector<std::string>& picks) {
     return true;
 }
 
+bool CPickLoop::PickLines(std::istream& in) {
+    std::string pick;
+    while (ReadPick(in, &pick)) {
+        if (!Pick(pick)) return false;
+    }
+    return true;
+}
+
 void CPickLoop::Prompt(std::istream& in) {
-    std::string line;
+    std::string pick;
     for (;;) {
         m_out << "pick (a label or an id; an empty line ends)> " << std::flush;
-        if (!std::getline(in, line)) {
-            m_out << '\n';
-            return;
-        }
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) return;
-        Pick(line);
+        if (!ReadPick(in, &pick)) break;
+        Pick(pick);
     }
+    // The end of input leaves the cursor after the prompt.
+    if (in.eof()) m_out << '\n';
+}
+
+bool CPickLoop::ReadPick(std::istream& in, std::string* pick) {
+    if (!std::getline(in, *pick)) return false;
+    if (!pick->empty() && pick->back() == '\r') pick->pop_back();
+    return !pick->empty();
 }
 
 void CPickLoop::PumpMessages() {

@@ -22,11 +22,16 @@ public:
     bool Pick(const std::string& pick);
     // The picks in turn, up to the first that fails; false then.
     bool PickAll(const std::vector<std::string>& picks);
+    // Each line of in a pick, as PickAll takes them, until an empty line or
+    // the end of input.
+    bool PickLines(std::istream& in);
     // Prompts for picks until an empty line or the end of input; a pick that
     // fails is reported and the prompt goes on.
     void Prompt(std::istream& in);
 
 private:
+    // The next line, without a '\r' ending it; false at an empty line or the end.
+    static bool ReadPick(std::istream& in, std::string* pick);
     void PumpMessages();
 
     CHostFramework& m_host;

@@ -1,9 +1,12 @@
-// RuvoTrayDemo.exe run as a user runs it: --help, and the one-line error and
-// non-zero exit of a bad command line. It never gets to the installation or
-// the module here. And a crash under the demo's crash exit ends non-zero.
+// RuvoTrayDemo.exe run as a user runs it: --help, the one-line error and
+// non-zero exit of a bad command line, picks given on the command line or
+// read from its input. And a crash under the demo's crash exit ends non-zero.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <regex>
 #include <string>
 
 namespace {
@@ -21,9 +24,20 @@ std::string ReadAll(HANDLE pipe) {
     return text;
 }
 
+// Its input: the NUL device, or a pipe that holds the text and then ends.
+HANDLE InputOf(const char* text, SECURITY_ATTRIBUTES* inherit, DWORD size) {
+    if (text == nullptr) return ::CreateFileA("NUL", GENERIC_READ, 0, inherit, OPEN_EXISTING, 0, nullptr);
+    HANDLE read, write;
+    ::CreatePipe(&read, &write, inherit, size);
+    DWORD written = 0;
+    ::WriteFile(write, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+    ::CloseHandle(write);
+    return read;
+}
+
 // Runs a program beside this test with the arguments (a command-line tail),
-// its output into pipes, its input from nothing.
-DemoRun RunProgram(const char* program, const std::string& arguments) {
+// its output into pipes, its input from the text given, else from nothing.
+DemoRun RunProgram(const char* program, const std::string& arguments, const char* input = nullptr) {
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE outRead, outWrite, errRead, errWrite;
     constexpr DWORD kPipeSize = 1 << 20;  // read after the exit: room for all
@@ -31,7 +45,7 @@ DemoRun RunProgram(const char* program, const std::string& arguments) {
     ::CreatePipe(&errRead, &errWrite, &inherit, kPipeSize);
     ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
-    HANDLE nothing = ::CreateFileA("NUL", GENERIC_READ, 0, &inherit, OPEN_EXISTING, 0, nullptr);
+    HANDLE nothing = InputOf(input, &inherit, kPipeSize);
 
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -59,7 +73,25 @@ DemoRun RunProgram(const char* program, const std::string& arguments) {
     return run;
 }
 
-DemoRun RunDemo(const std::string& arguments) { return RunProgram("RuvoTrayDemo.exe", arguments); }
+DemoRun RunDemo(const std::string& arguments, const char* input = nullptr) {
+    return RunProgram("RuvoTrayDemo.exe", arguments, input);
+}
+
+// The output as two runs can compare it: without its first line, which
+// names the run's own scratch folder, and without the icon handles, which
+// are the process's own.
+std::string Comparable(const std::string& out) {
+    static const std::regex handle("icon: 0x[0-9a-f]+");
+    return std::regex_replace(out.substr(out.find('\n') + 1), handle, "icon: 0x");
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 TEST(DemoProgram, HelpPrintsTheUsageAndExitsZero) {
     for (const char* arguments : {"--help", "-h", "--plugins pan --help WiFi", "--help --lang de"}) {
@@ -106,6 +138,57 @@ TEST(DemoProgram, LanguageItDoesNotRunUnderIsAnError) {
     EXPECT_EQ(run.err, error);
     EXPECT_EQ(run.out, "");
 }
+// Read from a pipe or a file, each line is a pick up to an empty line, with
+// no prompt; from nothing, there are none.
+TEST(DemoProgram, PicksFromItsInputAreTakenAsTheCommandLinesAre) {
+    const DemoRun piped = RunDemo("", "WiFi On\n\nWiFi Off\n");
+    EXPECT_EQ(piped.exitCode, 0u);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_TRUE(Has(piped.out, "== picked \"WiFi On\" [34787] ==\n")) << piped.out;
+    EXPECT_FALSE(Has(piped.out, "WiFi Off\" [")) << "the pick after the empty line is not read";
+    EXPECT_FALSE(Has(piped.out, "pick (")) << "no prompt";
+    EXPECT_EQ(Comparable(piped.out), Comparable(RunDemo("\"WiFi On\"").out));
+
+    for (const char* input : {static_cast<const char*>(nullptr), ""}) {
+        const DemoRun none = RunDemo("", input);
+        EXPECT_EQ(none.exitCode, 0u);
+        EXPECT_EQ(none.err, "");
+        EXPECT_FALSE(Has(none.out, "pick (")) << none.out;
+        EXPECT_FALSE(Has(none.out, "== picked ")) << none.out;
+        EXPECT_TRUE(Has(none.out, "== tray ==\n")) << none.out;
+        const std::string end = "Pair a Device... [38021]\n== shut down and released ==\n";
+        EXPECT_EQ(none.out.substr(none.out.size() - std::min(end.size(), none.out.size())), end);
+    }
+}
+
+// A pick that fails ends the run with exit 2 and the same error line, the
+// picks after it not taken, whether it came as an argument or as a line.
+TEST(DemoProgram, FailingPickFromTheInputEndsTheRunAsOnTheCommandLine) {
+    const struct {
+        const char* arguments;
+        const char* input;
+        const char* error;
+        size_t picked;  // the picks before it
+    } rows[] = {
+        {"Nope \"WiFi On\"", "Nope\nWiFi On\n", "unknown pick \"Nope\": no item of the tray menu has that label", 0},
+        {"\"Show Status\" 34787", "Show Status\r\n34787\n",
+         "pick \"Show Status\" opens a submenu: pick one of its items", 0},
+        {"\"WiFi On\" 99999 40111", "WiFi On\n99999\n40111",
+         "unknown pick \"99999\": no item of the tray menu has that id", 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.input);
+        const DemoRun argued = RunDemo(row.arguments);
+        const DemoRun piped = RunDemo("", row.input);
+        for (const DemoRun* run : {&argued, &piped}) {
+            EXPECT_EQ(run->exitCode, 2u);
+            EXPECT_EQ(run->err, std::string("RuvoTrayDemo: ") + row.error + "\n");
+        }
+        EXPECT_EQ(Comparable(piped.out), Comparable(argued.out));
+        EXPECT_EQ(Count(piped.out, "== picked "), row.picked) << piped.out;
+    }
+}
+
 TEST(DemoCrashExit, PrintsTheExceptionAndExitsThree) {
     const DemoRun run = RunProgram("demo_crash_exit_probe.exe", "");
     EXPECT_EQ(run.exitCode, 3u);
