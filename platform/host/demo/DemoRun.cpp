@@ -6,6 +6,7 @@
 #include "InstalledFile.h"
 #include "PickLoop.h"
 #include "SampleInstallation.h"
+#include "SampleWatch.h"
 #include "ScratchRegistry.h"
 
 namespace {
@@ -48,7 +49,12 @@ int Drive(CHostFramework& host, const DemoOptions& options, std::istream& in, bo
     CHostedPlugin plugin(host.Access());
     CWnd* window = Start(plugin, out, err);
     if (window == nullptr) return kDemoModuleFailed;
-    CPickLoop loop(host, window, out, err);
+    CSampleWatch watch;
+    if (!watch.WatchLoaded()) {
+        ReportDemoError(err, "a sample sub-plug-in exports no SetSampleObserver");
+        return kDemoModuleFailed;
+    }
+    CPickLoop loop(host, window, watch, out, err);
     loop.ShowTray("tray");
     bool picked = true;
     if (!options.picks.empty()) {

@@ -189,6 +189,34 @@ TEST(DemoProgram, FailingPickFromTheInputEndsTheRunAsOnTheCommandLine) {
     }
 }
 
+// After each pick, which commands reached which sample's window: the module
+// offers a command to the samples until one acts on it, turns a both-radios
+// pick into each radio's own command, and keeps a display mode.
+TEST(DemoProgram, EachPickShowsWhereItWent) {
+    const struct {
+        const char* heading;
+        const char* sentOn;
+    } picks[] = {
+        {"\"Configure WiFi\" [34786]",
+         ":\n    TalvexTray.dll: WM_COMMAND 34786\n    WiMAXTray.dll: WM_COMMAND 34786\n"
+         "    PANTray.dll: WM_COMMAND 34786\n"},
+        {"\"WiFi and WiMAX On\" [40110]",
+         ":\n    WiMAXTray.dll: WM_COMMAND 36101\n    TalvexTray.dll: WM_COMMAND 34787\n"},
+        {"\"WiFi Status Only\" [40112]", ": nothing\n"},
+        {"\"WiFi On\" [34787]", ":\n    TalvexTray.dll: WM_COMMAND 34787\n"},
+    };
+    const DemoRun run = RunDemo("34786 40110 40112 34787");
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.err, "");
+    size_t at = 0;
+    for (const auto& pick : picks) {
+        const std::string shown =
+            std::string("== picked ") + pick.heading + " ==\nto the sub-plug-in windows" + pick.sentOn + "icon: ";
+        at = run.out.find(shown, at);
+        ASSERT_NE(at, std::string::npos) << shown << "\nin:\n" << run.out;
+    }
+}
+
 TEST(DemoCrashExit, PrintsTheExceptionAndExitsThree) {
     const DemoRun run = RunProgram("demo_crash_exit_probe.exe", "");
     EXPECT_EQ(run.exitCode, 3u);
