@@ -131,7 +131,7 @@ TEST(DemoHostedPlugin, LoadReportsWhatIsMissing) {
         const char* error;
     };
     const Row rows[] = {
-        {"NoSuchModule.dll", "cannot load NoSuchModule.dll: error 126"},
+        {"NoSuchModule.dll", "cannot load NoSuchModule.dll: error 126 (Module not found.)"},
         {"subplugin_nofactory.dll", "subplugin_nofactory.dll exports no CreatePlugin"},
     };
     for (const Row& row : rows) {
