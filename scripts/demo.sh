@@ -2,6 +2,7 @@
 # The main command: installs what is missing, builds (as scripts/test.sh does),
 # then runs the demo host under Wine with the arguments given, e.g.
 #   scripts/demo.sh --lang de "Wi&Fi ein"
+#   printf 'WiFi On\nWiFi Status Only\n' | scripts/demo.sh
 # The set-up's own output goes to standard error; the demo's to standard output.
 source "$(dirname "$0")/setup.sh" >&2
 start_wineserver

@@ -5,7 +5,6 @@
 #include "DemoTrayView.h"
 #include "HostFramework.h"
 #include "HostedPlugin.h"
-#include "SampleInstallation.h"
 #include "SoakFailure.h"
 #include "TrayShape.h"
 
@@ -84,14 +83,11 @@ bool MarksRadio(const Command& command) {
     return command.kind != PLUGIN_TYPE_PAN && FindRadioCommand(command) != nullptr;
 }
 
-// A sample's name in its tooltip and in the demo's naming of its icon.
-std::string SampleName(PluginType kind) { return FindSampleSubPlugin(kind)->settingsName; }
-
 std::string Describe(const std::vector<Command>& commands) {
     std::string text = "[";
     for (const Command& command : commands) {
         if (text.size() > 1) text += ", ";
-        text += SampleName(command.kind) + " " + std::to_string(command.id);
+        text += DescribeCommand(command);
     }
     return text + "]";
 }

@@ -106,7 +106,13 @@ CWnd* Start(CHostedPlugin& plugin, std::unique_ptr<CSampleWatch>& watch, std::st
         *error = std::string(kModule) + ": Initialize failed";
         return nullptr;
     }
-    watch = std::make_unique<CSampleWatch>(kSamples);
+    watch = std::make_unique<CSampleWatch>();
+    watch->WatchLoaded();
+    for (PluginType kind : kSamples) {
+        if (!watch->Watching(kind)) {
+            throw std::runtime_error(CSampleWatch::FileName(kind) + " is not loaded or has no SetSampleObserver");
+        }
+    }
     CWnd* window = plugin.Create();
     if (window == nullptr) *error = std::string(kModule) + ": Create made no window";
     return window;

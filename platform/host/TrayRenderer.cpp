@@ -18,12 +18,14 @@ void RenderMenu(HMENU menu, int depth, const TrayRenderOptions& options, std::os
     const int count = ::GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
         const MenuEntry entry = ReadMenuEntry(menu, position);
-        out << std::string(static_cast<size_t>(depth * INDENT), ' ');
+        // The mark stands in a column of its own, so it never takes the
+        // place of a submenu's indentation.
+        const std::string indentation(static_cast<size_t>(depth * INDENT), ' ');
         if (entry.IsSeparator()) {
-            out << "    ----\n";
+            out << "    " << indentation << "----\n";
             continue;
         }
-        out << Mark(entry) << VisibleMenuText(entry.text);
+        out << Mark(entry) << indentation << VisibleMenuText(entry.text);
         if (entry.IsSubMenu()) out << " >";
         if (options.showIds && entry.IsItem()) out << " [" << entry.id << ']';
         if (entry.state & MFS_DEFAULT) out << " (default)";

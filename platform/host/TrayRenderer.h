@@ -7,7 +7,8 @@ class CHostTray;
 
 // The tray as a user sees it, as text: the icon, the tooltip, a balloon
 // when one is shown, then the menu as a tree, one entry a line, each
-// submenu's entries indented under it. Mnemonic '&' markers are dropped.
+// submenu's entries indented under it, and the marks in a column of their
+// own on the left. Mnemonic '&' markers are dropped.
 //
 //   icon: 0x1234            ("none", or "(hidden)" after the handle)
 //   tooltip: "Connected"
@@ -19,6 +20,7 @@ class CHostTray;
 //       ----                (separator)
 //       Connect >           (submenu)
 //           Profile (disabled)
+//   [x]     Home            (a marked item of the submenu)
 std::string RenderTray(const CHostTray& tray);
 
 // What a host that takes picks shows besides: each item's id after its text

@@ -8,6 +8,7 @@
 #include <psapi.h>
 #include <algorithm>
 #include <cctype>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -100,15 +101,16 @@ TEST(EndToEnd, CreateAsTheHostSeesIt) {
 }
 
 // The tray reduced to what a pick changes: icon, tooltip and the lines with
-// a mark or the default.
+// a mark or the default, without their indentation.
 std::string TrayState(const CHostTray& shownTray) {
+    static const std::regex indentation("^(\\(\\*\\) |\\[x\\] )? +");
     std::istringstream lines(ShownTray(shownTray));
     std::string state;
     for (std::string line; std::getline(lines, line);) {
         const bool marked = line.find("(*)") != std::string::npos || line.find("[x]") != std::string::npos ||
                             line.find("(default)") != std::string::npos;
         if (line.rfind("icon:", 0) != 0 && line.rfind("tooltip:", 0) != 0 && !marked) continue;
-        state += line.substr(line.find_first_not_of(' ')) + "\n";
+        state += std::regex_replace(line, indentation, "$1") + "\n";
     }
     return state;
 }
@@ -186,7 +188,7 @@ TEST(EndToEnd, PicksReachTheRightSample) {
         run.watch.Clear();
         ASSERT_TRUE(run.host.PickTrayMenuItem(pick.id));
         PumpMessages();
-        EXPECT_EQ(run.watch.Commands(), pick.commands);
+        EXPECT_EQ(run.watch.CommandTexts(), pick.commands);
         EXPECT_EQ(StoredTrayStatus(), pick.storedMode);
         EXPECT_EQ(TrayState(run.host.Tray()), pick.state);
     }

@@ -2,7 +2,7 @@
 
 bool TrayRun::Initialize() {
     UINT out = 0;
-    return tray.Load() && tray.Initialize(host.Access(), &out) && watch.WatchLoaded(installation);
+    return tray.Load() && tray.Initialize(host.Access(), &out) && watch.WatchLoaded([this](PluginType kind) { return installation.SamplePath(kind); });
 }
 
 bool TrayRun::Create() {

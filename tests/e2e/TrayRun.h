@@ -25,5 +25,5 @@ struct TrayRun {
     TestInstallation installation;
     CHostFramework host;
     HostedRuvoTray tray;
-    SampleWatch watch;
+    CSampleWatch watch;
 };

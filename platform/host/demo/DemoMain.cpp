@@ -1,4 +1,5 @@
 // RuvoTrayDemo: the demo host. Usage: DemoOptions.cpp; the run: DemoRun.h.
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <cstdio>
@@ -8,6 +9,16 @@
 #include "DemoMessages.h"
 #include "DemoOptions.h"
 #include "DemoRun.h"
+
+namespace {
+// A console, not a character device: Wine gives the NUL device, and a Linux
+// /dev/null, the character type that a terminal has, but a console only to
+// a terminal.
+bool InputIsTerminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     InstallCrashExit("RuvoTrayDemo");
@@ -28,6 +39,5 @@ int main(int argc, char** argv) {
         ReportDemoError(std::cerr, error);
         return kDemoBadRequest;
     }
-    const bool prompt = options.picks.empty() && _isatty(_fileno(stdin));
-    return RunDemo(options, std::cin, prompt, std::cout, std::cerr);
+    return RunDemo(options, std::cin, InputIsTerminal(), std::cout, std::cerr);
 }

@@ -6,6 +6,7 @@
 #include "InstalledFile.h"
 #include "PickLoop.h"
 #include "SampleInstallation.h"
+#include "SampleWatch.h"
 #include "ScratchRegistry.h"
 
 namespace {
@@ -43,18 +44,25 @@ CWnd* Start(CHostedPlugin& plugin, std::ostream& out, std::ostream& err) {
     return window;
 }
 
-int Drive(CHostFramework& host, const DemoOptions& options, std::istream& in, bool prompt, std::ostream& out,
+int Drive(CHostFramework& host, const DemoOptions& options, std::istream& in, bool terminal, std::ostream& out,
           std::ostream& err) {
     CHostedPlugin plugin(host.Access());
     CWnd* window = Start(plugin, out, err);
     if (window == nullptr) return kDemoModuleFailed;
-    CPickLoop loop(host, window, out, err);
+    CSampleWatch watch;
+    if (!watch.WatchLoaded()) {
+        ReportDemoError(err, "a sample sub-plug-in exports no SetSampleObserver");
+        return kDemoModuleFailed;
+    }
+    CPickLoop loop(host, window, watch, out, err);
     loop.ShowTray("tray");
     bool picked = true;
     if (!options.picks.empty()) {
         picked = loop.PickAll(options.picks);
-    } else if (prompt) {
+    } else if (terminal) {
         loop.Prompt(in);
+    } else {
+        picked = loop.PickLines(in);
     }
     plugin.End();
     out << "== shut down and released ==\n";
@@ -62,7 +70,7 @@ int Drive(CHostFramework& host, const DemoOptions& options, std::istream& in, bo
 }
 }  // namespace
 
-int RunDemo(const DemoOptions& options, std::istream& in, bool prompt, std::ostream& out, std::ostream& err) {
+int RunDemo(const DemoOptions& options, std::istream& in, bool terminal, std::ostream& out, std::ostream& err) {
     try {
         CScratchRegistry registry("RuvoTrayDemo");
         const SampleInstallationChoice choice = ChoiceOf(options);
@@ -70,7 +78,7 @@ int RunDemo(const DemoOptions& options, std::istream& in, bool prompt, std::ostr
         LayOutSampleInstallation(choice, commonDir, ProgramFolder(), ProgramFolder());
         out << Describe(choice, commonDir) << '\n';
         CHostFramework host;
-        return Drive(host, options, in, prompt, out, err);
+        return Drive(host, options, in, terminal, out, err);
     } catch (const std::exception& failure) {
         ReportDemoError(err, failure.what());
         return kDemoModuleFailed;

@@ -1,5 +1,6 @@
 #include "HostedPlugin.h"
 #include "IFrameworkPlugin.h"
+#include "SystemErrorText.h"
 
 namespace {
 // Text slots write nothing when the text does not fit: the buffer starts zeroed.
@@ -11,7 +12,7 @@ CHostedPlugin::~CHostedPlugin() { End(); }
 bool CHostedPlugin::Load(const char* library, std::string* error) {
     m_library = ::LoadLibraryA(library);
     if (m_library == nullptr) {
-        *error = std::string("cannot load ") + library + ": error " + std::to_string(::GetLastError());
+        *error = std::string("cannot load ") + library + ": " + SystemErrorText(::GetLastError());
         return false;
     }
     const auto createPlugin =

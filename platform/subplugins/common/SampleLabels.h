@@ -2,8 +2,8 @@
 #include <windows.h>
 #include <string>
 
-// The samples' menu labels come from each sample DLL's own string table, in
-// an English and a German set. The set follows the rule by which the
+// The samples' menu labels and tooltips come from each sample DLL's own
+// string table, in an English and a German set. The set follows the rule by which the
 // combined tray picks its language module: an English user interface gives
 // English, any other the system language, German when that is German and
 // English otherwise. So whenever the combined tray compares with its German

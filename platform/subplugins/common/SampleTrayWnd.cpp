@@ -1,9 +1,10 @@
 #include "SampleTrayWnd.h"
-#include <cstdio>
 #include "Coexistence.h"
 #include "FrameworkAccess.h"
+#include "SampleLabels.h"
 #include "SampleObserver.h"
 #include "SamplePluginSettings.h"
+#include "SampleTooltips.h"
 
 CSampleTrayWnd::CSampleTrayWnd(const SampleRadio& radio) : m_radio(radio) {}
 
@@ -51,7 +52,5 @@ void CSampleTrayWnd::ReportRadio(bool on) {
 }
 
 void CSampleTrayWnd::ShowTooltip() {
-    char tooltip[64];
-    std::snprintf(tooltip, sizeof tooltip, "%s: radio %s", m_radio.label, m_radioOn ? "on" : "off");
-    m_access->SetTrayText(tooltip);
+    m_access->SetTrayText(SampleLabel(m_radioOn ? IDS_SAMPLE_TOOLTIP_RADIO_ON : IDS_SAMPLE_TOOLTIP_RADIO_OFF).c_str());
 }

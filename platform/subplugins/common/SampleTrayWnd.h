@@ -11,13 +11,14 @@ class CSamplePluginSettings;
 struct SampleRadio {
     PluginType kind;    // the source of its "Coexistence" reports
     UINT onItem;        // the tray item checked while the radio is on
-    const char* label;  // names the radio in the tooltip and its settings
+    const char* label;  // names the radio's settings and its window
     LPCSTR icon;        // the stock icon it shows in the tray (a system resource id)
 };
 
 // A sample sub-plug-in's hidden window. Through the access object it was
 // created with it builds the plug-in's own tray menu and shows the radio's
-// icon and tooltip, as a lone tray plug-in would. Each kind's window maps its
+// icon and tooltip (from the DLL's string table, SampleTooltips.h), as a
+// lone tray plug-in would. Each kind's window maps its
 // radio on and off commands to OnRadioOn and OnRadioOff; a switch is reported
 // to "Coexistence" (when the access object offers it), then shown by the
 // check mark of the on-item and the tooltip.

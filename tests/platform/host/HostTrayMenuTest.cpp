@@ -127,7 +127,7 @@ TEST(HostTrayMenu, RadioChecksByIdsAndByPositions) {
     host.ClearRequests();
 
     a.CheckTrayMenuRadioItem(200, 202, 201);
-    EXPECT_EQ(MenuOf(host).find("    (*) WiMAX On\n") != std::string::npos, true) << host.RenderTray();
+    EXPECT_EQ(MenuOf(host).find("(*)     WiMAX On\n") != std::string::npos, true) << host.RenderTray();
     // Over the whole submenu, separator included, by positions.
     a.CheckTrayMenuRadioItem("&Radios", 0, 3, 3);
     a.CheckTrayMenuRadioItem("&Radios", 0, 3, 2);  // a separator cannot be marked
@@ -155,7 +155,7 @@ TEST(HostTrayMenu, RadioChecksByIdsAndByPositions) {
               "        WiFi On\n"
               "        WiMAX On\n"
               "        ----\n"
-              "    (*) All Off\n"
+              "(*)     All Off\n"
               "    Exit\n");
 }
 

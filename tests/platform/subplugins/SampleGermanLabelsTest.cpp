@@ -1,11 +1,12 @@
 // Under a German user interface (this program runs under LC_ALL=de_DE.UTF-8)
-// the samples label their menus from their German string sets, and the labels
-// that the combined tray relabels are exactly the German language module's
-// strings that it compares them with.
+// the samples label their menus and tooltips from their German string sets,
+// and the labels that the combined tray relabels are exactly the German
+// language module's strings that it compares them with.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
 #include <vector>
+#include "CWnd.h"
 #include "HostFramework.h"
 #include "IsolatedRegistry.h"
 #include "RequestSequence.h"
@@ -69,6 +70,34 @@ TEST(SampleGermanLabels, MenusAreBuiltFromTheGermanSets) {
         const std::vector<HostRequest> requests = CreateOnHost(sample.dll);
         const size_t menuRequests = std::min(requests.size(), sample.menu.size());
         EXPECT_TRUE(RequestsMatch({requests.begin(), requests.begin() + menuRequests}, sample.menu));
+    }
+}
+
+// The radio's tooltip, off at the start and on after the radio's on-command.
+TEST(SampleGermanLabels, TooltipsAreFromTheGermanSets) {
+    const struct {
+        const char* dll;
+        UINT onCommand;
+        const char* off;
+        const char* on;
+    } rows[] = {
+        {"TalvexTray.dll", 34787, "WiFi: Funk aus", "WiFi: Funk ein"},
+        {"WiMAXTray.dll", 36101, "WiMAX: Funk aus", "WiMAX: Funk ein"},
+        {"PANTray.dll", 38101, "PAN: Funk aus", "PAN: Funk ein"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.dll);
+        IsolatedRegistry::Instance().Clear();
+        SetSampleNumber("WiFi", "SubmenuById", 0);
+        CHostFramework host;
+        LoadedSamplePlugin sample(row.dll);
+        ASSERT_TRUE(sample.IsLoaded());
+        CWnd* window = sample.Plugin().Create(host.Access(), nullptr);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(host.Tray().Tooltip(), row.off);
+        ::SendMessageA(window->m_hWnd, WM_COMMAND, row.onCommand, 0);
+        EXPECT_EQ(host.Tray().Tooltip(), row.on);
+        sample.Plugin().Shutdown(host.Access(), 0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "IsolatedRegistry.h"
 #include "PickLoop.h"
 #include "SamplePluginSettings.h"
+#include "SampleWatch.h"
 
 namespace {
 const char kWiFiSample[] = "TalvexTray.dll";
@@ -36,6 +37,7 @@ protected:
         ASSERT_TRUE(m_plugin.Initialize());
         m_window = m_plugin.Create();
         ASSERT_NE(m_window, nullptr);
+        ASSERT_TRUE(m_watch.WatchLoaded());
     }
 
     bool RadioOn() const { return m_host.Tray().Tooltip() == "WiFi: radio on"; }
@@ -43,13 +45,14 @@ protected:
     CHostFramework m_host;
     CHostedPlugin m_plugin{m_host.Access()};
     CWnd* m_window = nullptr;
+    CSampleWatch m_watch;
     std::ostringstream m_out;
     std::ostringstream m_err;
 };
 
 TEST_F(DemoPickLoop, DeliversEachPickToThePluginWindowAndShowsTheTray) {
     EXPECT_EQ(m_plugin.Identity(), "\"Talvex WiFi Tray\" 1.0.0.0");
-    CPickLoop loop(m_host, m_window, m_out, m_err);
+    CPickLoop loop(m_host, m_window, m_watch, m_out, m_err);
     loop.ShowTray("tray");
     EXPECT_EQ(m_out.str().rfind("== tray ==\nicon: 0x", 0), 0u) << m_out.str();
     EXPECT_NE(m_out.str().find(" (WiFi)\ntooltip: \"WiFi: radio off\"\n"), std::string::npos) << m_out.str();
@@ -58,23 +61,27 @@ TEST_F(DemoPickLoop, DeliversEachPickToThePluginWindowAndShowsTheTray) {
         const char* pick;
         bool on;
         const char* heading;
+        const char* sentOn;
     } rows[] = {
-        {"WiFi On", true, "== picked \"WiFi On\" [34787] ==\n"},
-        {"34788", false, "== picked \"WiFi Off\" [34788] ==\n"},
-        {"Wi&Fi On", true, "== picked \"WiFi On\" [34787] ==\n"},
+        {"WiFi On", true, "== picked \"WiFi On\" [34787] ==\n",
+         "to the sub-plug-in windows:\n    TalvexTray.dll: WM_COMMAND 34787\n"},
+        {"34788", false, "== picked \"WiFi Off\" [34788] ==\n",
+         "to the sub-plug-in windows:\n    TalvexTray.dll: WM_COMMAND 34788\n"},
+        {"Wi&Fi On", true, "== picked \"WiFi On\" [34787] ==\n",
+         "to the sub-plug-in windows:\n    TalvexTray.dll: WM_COMMAND 34787\n"},
     };
     for (const auto& row : rows) {
         m_out.str("");
         EXPECT_TRUE(loop.Pick(row.pick)) << row.pick;
         EXPECT_EQ(RadioOn(), row.on) << row.pick;
-        EXPECT_EQ(m_out.str(), row.heading + ShowDemoTray(m_host.Tray())) << row.pick;
+        EXPECT_EQ(m_out.str(), row.heading + std::string(row.sentOn) + ShowDemoTray(m_host.Tray())) << row.pick;
         EXPECT_NE(m_out.str().find(row.on ? "[x] WiFi On [34787]\n" : "    WiFi On [34787]\n"), std::string::npos);
     }
     EXPECT_EQ(m_err.str(), "");
 }
 
 TEST_F(DemoPickLoop, UnknownOrDisabledPickIsAnErrorLineAndStopsThePicks) {
-    CPickLoop loop(m_host, m_window, m_out, m_err);
+    CPickLoop loop(m_host, m_window, m_watch, m_out, m_err);
     EXPECT_FALSE(loop.PickAll({"Nope", "WiFi On"}));
     EXPECT_EQ(m_err.str(), "RuvoTrayDemo: unknown pick \"Nope\": no item of the tray menu has that label\n");
     EXPECT_FALSE(RadioOn()) << "nothing after the failing pick";
@@ -92,13 +99,15 @@ TEST_F(DemoPickLoop, UnknownOrDisabledPickIsAnErrorLineAndStopsThePicks) {
 }
 
 TEST_F(DemoPickLoop, PromptGoesOnAfterAnErrorAndEndsAtAnEmptyLine) {
-    CPickLoop loop(m_host, m_window, m_out, m_err);
+    CPickLoop loop(m_host, m_window, m_watch, m_out, m_err);
     std::istringstream in("Nope\r\nWiFi On\n\nWiFi Off\n");
     loop.Prompt(in);
     EXPECT_TRUE(RadioOn()) << "the pick after the empty line is not read";
     EXPECT_EQ(m_err.str(), "RuvoTrayDemo: unknown pick \"Nope\": no item of the tray menu has that label\n");
     const std::string prompt = "pick (a label or an id; an empty line ends)> ";
-    EXPECT_EQ(m_out.str(), prompt + prompt + "== picked \"WiFi On\" [34787] ==\n" + ShowDemoTray(m_host.Tray()) + prompt);
+    EXPECT_EQ(m_out.str(), prompt + prompt + "== picked \"WiFi On\" [34787] ==\n" +
+                               "to the sub-plug-in windows:\n    TalvexTray.dll: WM_COMMAND 34787\n" +
+                               ShowDemoTray(m_host.Tray()) + prompt);
 
     m_out.str("");
     std::istringstream ended("WiFi Off");
@@ -122,7 +131,7 @@ TEST(DemoHostedPlugin, LoadReportsWhatIsMissing) {
         const char* error;
     };
     const Row rows[] = {
-        {"NoSuchModule.dll", "cannot load NoSuchModule.dll: error 126"},
+        {"NoSuchModule.dll", "cannot load NoSuchModule.dll: error 126 (Module not found.)"},
         {"subplugin_nofactory.dll", "subplugin_nofactory.dll exports no CreatePlugin"},
     };
     for (const Row& row : rows) {

@@ -89,7 +89,7 @@ TEST(DemoTrayView, ShowsIdsMarksAndWhoseIconItIs) {
               "    WiFi On [34787] (default)\n"
               "    ----\n"
               "    Show Status >\n"
-              "    (*) Automatic [40115]\n"
+              "(*)     Automatic [40115]\n"
               "        Tom & Jerry [40116]\n"
               "    Connect WiFi >\n"
               "        Home [34800]\n"
