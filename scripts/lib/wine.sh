@@ -13,11 +13,9 @@ use_wine_env() {
     esac
 }
 
-# Creates the prefix when missing: null graphics driver, no crash dialog.
-ensure_wine_prefix() {
-    if [ -f "$WINEPREFIX/.ruvotray-ready" ]; then
-        return 0
-    fi
+# Makes the prefix: null graphics driver, no crash dialog.
+make_wine_prefix() {
+    [ -f "$WINEPREFIX/.ruvotray-ready" ] && return 0
     echo "Creating the Wine prefix in $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     wine64 wineboot -i >/dev/null 2>&1 || true
@@ -27,14 +25,25 @@ ensure_wine_prefix() {
     touch "$WINEPREFIX/.ruvotray-ready"
 }
 
-# One persistent wineserver for the whole run: later processes then start fast.
+# Creates the prefix when missing. Two runs that start at once on a new
+# machine make it one after the other (the lock is held by flock alone, not
+# by the Wine processes that making it starts).
+ensure_wine_prefix() {
+    [ -f "$WINEPREFIX/.ruvotray-ready" ] && return 0
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    export -f make_wine_prefix
+    flock -o -x "$WINEPREFIX.lock" bash -c make_wine_prefix
+}
+
+# Seconds the server stays after the last Wine program of the prefix has ended.
+RUVO_WINESERVER_LINGER=10
+
+# One wineserver for the whole run, kept while any Wine program of the prefix
+# runs and for a while after the last: later processes then start fast, and
+# no run stops the server under another run on the same prefix.
 # Wine's own services are started here, detached from our output: started by
 # a test, they would keep ctest's output pipe open after the test ended.
-# A server that is already running (another run's) is used as it is; one
-# started here is stopped when the calling script exits.
 start_wineserver() {
-    if wineserver -p 2>/dev/null; then
-        trap 'wineserver -k 2>/dev/null || true' EXIT
-    fi
+    wineserver -p"$RUVO_WINESERVER_LINGER" 2>/dev/null || true
     wine64 cmd.exe /c exit </dev/null >/dev/null 2>&1
 }

@@ -1,8 +1,8 @@
 #include "ScratchClaim.h"
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
+#include "InstalledFile.h"
 
 namespace {
 std::string MutexName(const std::string& name) { return "RuvoTrayScratch-" + name; }
@@ -39,15 +39,21 @@ bool CScratchClaim::IsStale(const std::string& name) {
     return ::GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
+// Listed first, removed after: a folder that cannot go entirely (a library
+// in it still loaded by a process on its way out) is left as it is.
 void CScratchClaim::RemoveStaleFolders(const std::string& parent, const char* prefix) {
-    const std::string start = std::string(prefix) + "-";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.is_directory(error) && name.rfind(start, 0) == 0 && IsStale(name)) {
-            std::filesystem::remove_all(entry.path(), error);
+    const std::string folder = parent.empty() || parent.back() == '\\' ? parent : parent + "\\";
+    std::vector<std::string> stale;
+    WIN32_FIND_DATAA found = {};
+    const HANDLE search = ::FindFirstFileA((folder + prefix + "-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsStale(found.cFileName)) {
+            stale.push_back(folder + found.cFileName + "\\");
         }
-    }
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    for (const std::string& path : stale) RemoveFolder(path);
 }
 
 void CScratchClaim::RemoveStaleKeys(HKEY hive, const std::string& root) {
