@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "InstalledFile.h"
 #include "ScratchClaim.h"
 
 // The harness itself: scratch names never repeat, and only what no live
@@ -64,6 +65,28 @@ TEST(ScratchClaim, StaleFoldersAreRemovedLiveOnesKept) {
     EXPECT_TRUE(FolderExists(other));
     RemoveDirectoryA((temp + live.Name()).c_str());
     RemoveDirectoryA(other.c_str());
+}
+
+// A program on its way out has released its claim but still holds a library
+// of its folder: the sweep takes what it can and returns.
+TEST(ScratchClaim, AStaleFolderWithALoadedLibraryKeepsItAndTheSweepReturns) {
+    const std::string temp = TempFolder();
+    const std::string leftover = temp + "sweep-4242-2";
+    ASSERT_TRUE(CreateDirectoryA(leftover.c_str(), nullptr));
+    const std::string library = leftover + "\\OznyDEU.dll";
+    const std::string other = leftover + "\\other.txt";
+    ASSERT_TRUE(CopyFileA((ProgramFolder() + "\\OznyDEU.dll").c_str(), library.c_str(), TRUE));
+    ASSERT_TRUE(CopyFileA(library.c_str(), other.c_str(), TRUE));
+    const HMODULE loaded = LoadLibraryExA(library.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES);
+    ASSERT_NE(nullptr, loaded);
+
+    CScratchClaim::RemoveStaleFolders(temp, "sweep");
+
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(other.c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(library.c_str())) << "a loaded library cannot go";
+    FreeLibrary(loaded);
+    CScratchClaim::RemoveStaleFolders(temp, "sweep");
+    EXPECT_FALSE(FolderExists(leftover));
 }
 
 TEST(ScratchClaim, StaleKeysAreRemovedLiveOnesKept) {
