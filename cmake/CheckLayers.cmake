@@ -1,0 +1,70 @@
+# Checks that the folders' includes run one way, down the floors:
+#   platform/  what the module stands on: includes only platform/
+#   src/       the module: platform/ and src/
+#   harness/   what runs and judges the module: platform/, src/, harness/
+#   bench/, soak/: every floor but tests/
+# (tests/ may include every floor.) A quoted include is taken to name the
+# header beside the including file, or else every header of that name in
+# the tree; it reaches upward when every header it may name lies on a
+# higher floor. Run as: cmake -DROOT=<project folder> -P CheckLayers.cmake
+set(floors platform src harness "bench;soak" tests)
+
+function(floor_of path result)
+    file(RELATIVE_PATH relative ${ROOT} ${path})
+    string(REGEX MATCH "^[^/]+" top "${relative}")
+    set(level 0)
+    foreach(floor IN LISTS floors)
+        string(REPLACE ";" "|" pattern "${floor}")
+        if(top MATCHES "^(${pattern})$")
+            set(${result} ${level} PARENT_SCOPE)
+            return()
+        endif()
+        math(EXPR level "${level} + 1")
+    endforeach()
+    set(${result} -1 PARENT_SCOPE)
+endfunction()
+
+set(checked platform src harness bench soak)
+list(TRANSFORM checked PREPEND "${ROOT}/" OUTPUT_VARIABLE checked_roots)
+set(header_roots ${checked_roots} ${ROOT}/tests)
+list(TRANSFORM header_roots APPEND "/*.h" OUTPUT_VARIABLE header_globs)
+file(GLOB_RECURSE headers ${header_globs})
+
+set(violations "")
+foreach(root IN LISTS checked_roots)
+    file(GLOB_RECURSE sources ${root}/*.h ${root}/*.cpp ${root}/*.rc)
+    foreach(source IN LISTS sources)
+        floor_of(${source} own)
+        get_filename_component(folder ${source} DIRECTORY)
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+            if(EXISTS ${folder}/${name})
+                set(candidates ${folder}/${name})
+            else()
+                set(candidates ${headers})
+                list(FILTER candidates INCLUDE REGEX "/${name}$")
+            endif()
+            set(reachable FALSE)
+            set(above "")
+            foreach(candidate IN LISTS candidates)
+                floor_of(${candidate} level)
+                if(level LESS_EQUAL own)
+                    set(reachable TRUE)
+                else()
+                    file(RELATIVE_PATH shown ${ROOT} ${candidate})
+                    list(APPEND above ${shown})
+                endif()
+            endforeach()
+            if(NOT reachable AND above)
+                file(RELATIVE_PATH shown ${ROOT} ${source})
+                string(APPEND violations "  ${shown} includes ${above}\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(violations)
+    message(FATAL_ERROR "includes that reach a higher floor:\n${violations}")
+endif()
+message(STATUS "every include stays on its floor or below")
