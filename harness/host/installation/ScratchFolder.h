@@ -2,7 +2,7 @@
 #include <string>
 #include "ScratchClaim.h"
 
-// A new folder under the temporary folder, "<prefix>-<claimed name>", claimed
+// A new folder under the temporary folder named by a claim of prefix, claimed
 // for as long as the object lives and removed with all it holds when it goes
 // (a file still loaded as a library stays, and so its folders: the next
 // scratch folder of the same prefix sweeps them once no process claims them).
